@@ -1,5 +1,7 @@
 #include "platform/gui/win32/Pictures.h"
 
+#include <string>
+
 namespace gui::win32 {
 
 // Resource names are plain words; "#12" would name a number instead.
@@ -17,6 +19,25 @@ HICON LoadPicture(const Text& name, int size) {
 HICON ApplicationIcon(int size) {
   return static_cast<HICON>(
       LoadImageA(GetModuleHandleA(nullptr), "app-icon", IMAGE_ICON, size, size, LR_SHARED));
+}
+
+// One bitmap per size holds all toolbar pictures side by side, so the list
+// is filled in one step: loading them one by one costs far more at start.
+HIMAGELIST LoadToolbarPictures(int side, int count) {
+  int size = 24;
+  for (int drawn : {48, 36, 24}) {
+    if (drawn <= side) {
+      size = drawn;
+      break;
+    }
+  }
+  HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR32, count, 0);
+  const std::string name = "toolbar-" + std::to_string(size);
+  auto strip = static_cast<HBITMAP>(
+      LoadImageA(GetModuleHandleA(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (list && strip) ImageList_Add(list, strip, nullptr);
+  if (strip) DeleteObject(strip);
+  return list;
 }
 
 }  // namespace gui::win32

@@ -1,7 +1,9 @@
 #pragma once
-// Pictures compiled into the program as icon resources (Resources.rc).
+// Pictures compiled into the program as resources (Resources.rc).
 
 #include <windows.h>
+// after windows.h, which it needs
+#include <commctrl.h>
 
 #include "text/Text.h"
 
@@ -13,5 +15,8 @@ HICON ApplicationIcon(int size);
 bool HasPicture(const Text& name);
 // The picture at size x size; null when there is none. The caller destroys it.
 HICON LoadPicture(const Text& name, int size);
+// The toolbar's pictures, drawn at the largest of 24, 36 and 48 pixels that
+// is at most `side`. The caller destroys the list.
+HIMAGELIST LoadToolbarPictures(int side, int count);
 
 }  // namespace gui::win32

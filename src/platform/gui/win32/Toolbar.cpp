@@ -18,7 +18,7 @@ namespace win32 {
 namespace {
 
 constexpr int kPictureSize = 24;
-constexpr int kPictureCount = 11;  // toolbar-0 .. toolbar-10
+constexpr int kPictureCount = 11;  // side by side in the toolbar-24/36/48 bitmaps
 constexpr int kFirstCommand = 1000;
 
 struct ToolbarEntry {
@@ -37,13 +37,7 @@ class ToolbarWindow : public ControlWindow {
               0, parent, place, id);
     SendMessageA(hwnd, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     SendMessageA(hwnd, TB_SETDRAWTEXTFLAGS, DT_NOPREFIX, DT_NOPREFIX);
-    const int side = Scale(kPictureSize);
-    images_ = ImageList_Create(side, side, ILC_COLOR32 | ILC_MASK, kPictureCount, 0);
-    for (int picture = 0; picture < kPictureCount; ++picture) {
-      HICON icon = LoadPicture("toolbar-" + std::to_string(picture), side);
-      ImageList_AddIcon(images_, icon);
-      if (icon) DestroyIcon(icon);
-    }
+    images_ = LoadToolbarPictures(Scale(kPictureSize), kPictureCount);
     SendMessageA(hwnd, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
     Attach(reinterpret_cast<HWND>(SendMessageA(hwnd, TB_GETTOOLTIPS, 0, 0)), this);
   }

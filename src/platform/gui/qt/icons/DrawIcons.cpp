@@ -1,7 +1,10 @@
-// Draws the toolbar pictures and the application icon into PNG files.
-// Not part of the build: the committed PNGs are. To draw them again:
+// Draws the toolbar pictures and the application icon into PNG files, and,
+// given a second folder, the toolbar pictures side by side at each size the
+// Windows toolbar loads them in one piece.
+// Not part of the build: the committed pictures are. To draw them again:
 //   g++ -std=c++20 -fPIC DrawIcons.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/draw-icons
 //   QT_QPA_PLATFORM=offscreen /tmp/draw-icons src/platform/gui/qt/icons
+// (src/platform/gui/win32/icons/make-icons.sh does this for both toolkits).
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -10,6 +13,7 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -260,16 +264,40 @@ void Save(const QString& file, int size, qreal units, const std::function<void(Q
   image.save(file);
 }
 
+// The pictures in a row, each drawn at `size` in a square of its own.
+void SaveStrip(const QString& file, int size,
+               const std::vector<std::function<void(QPainter&)>>& pictures) {
+  QImage image(size * static_cast<int>(pictures.size()), size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    p.save();
+    p.translate(static_cast<qreal>(i) * size, 0);
+    p.scale(static_cast<qreal>(size) / kToolbarSize, static_cast<qreal>(size) / kToolbarSize);
+    p.setClipRect(0, 0, kToolbarSize, kToolbarSize);
+    pictures[i](p);
+    p.restore();
+  }
+  p.end();
+  image.save(file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-  const std::function<void(QPainter&)> toolbar[] = {
+  const std::vector<std::function<void(QPainter&)>> toolbar = {
       About, Start, Stop, Add, Edit, Delete, LanSearch, Settings, Clipboard, LocalInfo, Reload};
-  for (int i = 0; i < 11; ++i)
+  for (size_t i = 0; i < toolbar.size(); ++i)
     Save(QStringLiteral("%1/toolbar-%2.png").arg(dir).arg(i), kToolbarSize, kToolbarSize,
          toolbar[i]);
+  if (argc > 2) {
+    const QString stripDir = QString::fromLocal8Bit(argv[2]);
+    for (int size : {24, 36, 48})
+      SaveStrip(QStringLiteral("%1/toolbar-%2.png").arg(stripDir).arg(size), size, toolbar);
+  }
   for (int size : {16, 24, 32, 40, 48, 64, 96, 128})
     Save(QStringLiteral("%1/app-icon-%2.png").arg(dir).arg(size), size, 128, AppIcon);
   return 0;
