@@ -1,11 +1,16 @@
 // The Win32 toolkit's own side of the windows: the child windows a table
-// gives, the icon and font, and the system's message boxes.
+// gives, the icon and font, the list's column headers, the toolbar's
+// pictures, and the system's message boxes.
 #include <gtest/gtest.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <commctrl.h>
 
 #include <atomic>
 #include <chrono>
+#include <ostream>
 #include <thread>
+#include <vector>
 
 #include "TestWindow.h"
 #include "platform/gui/win32/ControlWidgets.h"
@@ -31,6 +36,14 @@ RECT PlaceInClient(HWND control) {
   return place;
 }
 
+// Pixels of the table scaled to the screen's DPI.
+int Scaled(int pixels) {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return MulDiv(pixels, dpi, 96);
+}
+
 Text WindowText(HWND hwnd) {
   char text[256] = {};
   GetWindowTextA(hwnd, text, sizeof text);
@@ -43,27 +56,20 @@ TEST(Win32Windows, AreBuiltFromTheirTableWithNamedControlsAndRoomForThem) {
   HWND top = TopLevel(window);
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(WindowText(top), "每种控件");
-  const int dpi = [] {
-    HDC screen = GetDC(nullptr);
-    const int value = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return value;
-  }();
-  auto scaled = [&](int pixels) { return MulDiv(pixels, dpi, 96); };
 
   HWND grid = ControlWindowOf(window, "高级表格1");
   ASSERT_NE(grid, nullptr);
   const RECT gridPlace = PlaceInClient(grid);
-  EXPECT_EQ(gridPlace.left, scaled(5));
-  EXPECT_EQ(gridPlace.top, scaled(49));
-  EXPECT_EQ(gridPlace.right - gridPlace.left, scaled(400));
-  EXPECT_EQ(gridPlace.bottom - gridPlace.top, scaled(150));
+  EXPECT_EQ(gridPlace.left, Scaled(5));
+  EXPECT_EQ(gridPlace.top, Scaled(49));
+  EXPECT_EQ(gridPlace.right - gridPlace.left, Scaled(400));
+  EXPECT_EQ(gridPlace.bottom - gridPlace.top, Scaled(150));
 
   // The list box reaches 590: the client area keeps a margin after it, and
   // the status bar is docked below across the whole width.
   RECT client{};
   GetClientRect(top, &client);
-  EXPECT_GE(client.right, scaled(595));
+  EXPECT_GE(client.right, Scaled(595));
   HWND status = ControlWindowOf(window, "状态条1");
   ASSERT_NE(status, nullptr);
   const RECT statusPlace = PlaceInClient(status);
@@ -84,7 +90,88 @@ TEST(Win32Windows, AreBuiltFromTheirTableWithNamedControlsAndRoomForThem) {
   ASSERT_NE(handle, nullptr);
   GetObjectA(handle, sizeof font, &font);
   EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
-  EXPECT_EQ(font.lfHeight, -MulDiv(9, dpi, 72));
+  EXPECT_EQ(font.lfHeight, -Scaled(12));  // 9 points
+  window.Close();
+}
+
+struct ShownHeader {
+  Text text;
+  int format;
+  int width;
+  bool operator==(const ShownHeader&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShownHeader& header) {
+  return out << '"' << header.text << "\" fmt " << header.format << " width " << header.width;
+}
+
+std::vector<ShownHeader> ShownHeaders(HWND list) {
+  std::vector<ShownHeader> headers;
+  HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+  const int count = static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+  for (int c = 0; c < count; ++c) {
+    char text[64] = {};
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT | LVCF_FMT | LVCF_WIDTH;
+    column.pszText = text;
+    column.cchTextMax = sizeof text;
+    SendMessageA(list, LVM_GETCOLUMNA, c, reinterpret_cast<LPARAM>(&column));
+    headers.push_back({text, column.fmt & LVCFMT_JUSTIFYMASK, column.cx});
+  }
+  return headers;
+}
+
+// The list shows only what has changed in the header row, and it is set up
+// before its window shows: what it shows must still be the model's.
+TEST(Win32Windows, ListHeadersFollowTheHeaderRowAndTheWidths) {
+  Window window(test::EveryControlSpec());
+  Grid grid = window.Get<Grid>("高级表格1");
+  HWND list = ControlWindowOf(window, "高级表格1");
+
+  grid.SetColumnCount(3);
+  grid.SetCellText(0, 0, "序号");
+  grid.SetCellText(0, 1, "别名");
+  grid.SetAlignment(0, 1, 0, 1, Align::Center);
+  grid.SetColumnWidth(0, 40);
+  grid.SetColumnWidth(2, 0);
+  window.Show();
+  EXPECT_EQ(ShownHeaders(list), (std::vector<ShownHeader>{{"序号", LVCFMT_LEFT, Scaled(40)},
+                                                          {"别名", LVCFMT_CENTER, Scaled(80)},
+                                                          {"", LVCFMT_LEFT, 0}}));
+
+  // Columns that go and come back start empty, and take the same texts again.
+  grid.SetColumnCount(1);
+  grid.SetColumnCount(3);
+  EXPECT_EQ(ShownHeaders(list), (std::vector<ShownHeader>{{"序号", LVCFMT_LEFT, Scaled(40)},
+                                                          {"", LVCFMT_LEFT, Scaled(80)},
+                                                          {"", LVCFMT_LEFT, Scaled(80)}}));
+  grid.SetCellText(0, 1, "别名");
+  grid.SetCellText(0, 0, "序号");  // unchanged
+  grid.SetAlignment(0, 0, 0, 0, Align::Right);
+  EXPECT_EQ(ShownHeaders(list), (std::vector<ShownHeader>{{"序号", LVCFMT_RIGHT, Scaled(40)},
+                                                          {"别名", LVCFMT_LEFT, Scaled(80)},
+                                                          {"", LVCFMT_LEFT, Scaled(80)}}));
+
+  // A width the user dragged is set back to the program's when it asks.
+  SendMessageA(list, LVM_SETCOLUMNWIDTH, 0, Scaled(90));
+  grid.SetColumnWidth(0, 40);
+  EXPECT_EQ(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0), Scaled(40));
+  window.Close();
+}
+
+// All eleven pictures, at the size drawn nearest below the scaled 24 pixels.
+TEST(Win32Windows, ToolbarHoldsElevenPicturesDrawnForTheScreen) {
+  Window window(test::EveryControlSpec());
+  HWND bar = ControlWindowOf(window, "工具条");
+  ASSERT_NE(bar, nullptr);
+  auto images = reinterpret_cast<HIMAGELIST>(SendMessageA(bar, TB_GETIMAGELIST, 0, 0));
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(ImageList_GetImageCount(images), 11);
+  const int side = Scaled(24);
+  int width = 0, height = 0;
+  ImageList_GetIconSize(images, &width, &height);
+  EXPECT_EQ(width, side >= 48 ? 48 : side >= 36 ? 36 : 24);
+  EXPECT_EQ(height, width);
   window.Close();
 }
 

@@ -47,6 +47,16 @@ class GridWindow : public ControlWindow {
     Attach(reinterpret_cast<HWND>(SendMessageA(hwnd, LVM_GETHEADER, 0, 0)), this);
     Subclass();
     model_.SetRows(1);
+    // Until its window first shows, the list does not lay itself out again
+    // for every column and width that the window's set-up gives it.
+    SendMessageA(hwnd, WM_SETREDRAW, FALSE, 0);
+    redrawOff_ = true;
+  }
+
+  void BeforeShowing() override {
+    if (!redrawOff_) return;
+    redrawOff_ = false;
+    SendMessageA(hwnd, WM_SETREDRAW, TRUE, 0);
   }
 
   GridModel& Model() { return model_; }
@@ -107,6 +117,7 @@ class GridWindow : public ControlWindow {
       column.pszText = const_cast<char*>("");
       SendMessageA(hwnd, LVM_INSERTCOLUMNA, ListColumns(), reinterpret_cast<LPARAM>(&column));
     }
+    headers_.resize(static_cast<size_t>(ListColumns()));
     widths_.resize(static_cast<size_t>(wanted), kDefaultColumnWidth);
     for (int c = 0; c < wanted; ++c) ApplyWidth(c);
     RowsChanged();
@@ -125,16 +136,20 @@ class GridWindow : public ControlWindow {
   // Cells changed: drawn when the list paints next.
   void Changed() { Repaint(); }
 
-  // The header row changed: its texts and alignments go to the column
-  // headers (only then: setting a header item is costly).
+  // The header row changed: the column headers whose text or alignment
+  // differs from what they show are set again. Only those: setting a header
+  // item lays out the header and the list again.
   void HeaderChanged() {
-    for (int c = 0; c < model_.Columns() && c < ListColumns(); ++c) {
+    for (int c = 0; c < model_.Columns() && c < static_cast<int>(headers_.size()); ++c) {
       const GridCell* cell = model_.Cell(0, c);
+      HeaderItem wanted{cell ? cell->text : Text(), HeaderFormat(cell ? cell->align : Align::Left)};
+      if (wanted.text == headers_[c].text && wanted.format == headers_[c].format) continue;
       LVCOLUMNA column{};
       column.mask = LVCF_TEXT | LVCF_FMT;
-      column.pszText = const_cast<char*>(cell ? cell->text.c_str() : "");
-      column.fmt = HeaderFormat(cell ? cell->align : Align::Left);
+      column.pszText = const_cast<char*>(wanted.text.c_str());
+      column.fmt = wanted.format;
       SendMessageA(hwnd, LVM_SETCOLUMNA, c, reinterpret_cast<LPARAM>(&column));
+      headers_[c] = std::move(wanted);
     }
     Repaint();
   }
@@ -229,8 +244,11 @@ class GridWindow : public ControlWindow {
     return header ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
   }
 
+  // Only a width that differs is set: the user may have dragged it.
   void ApplyWidth(int column) {
-    SendMessageA(hwnd, LVM_SETCOLUMNWIDTH, column, Scale(widths_[column]));
+    const int pixels = Scale(widths_[column]);
+    if (SendMessageA(hwnd, LVM_GETCOLUMNWIDTH, column, 0) != pixels)
+      SendMessageA(hwnd, LVM_SETCOLUMNWIDTH, column, pixels);
   }
 
   int VisibleRows() const {
@@ -325,11 +343,19 @@ class GridWindow : public ControlWindow {
     if (cursorRow && column == cursorColumn_) DrawFocusRect(dc, &inside);
   }
 
+  // What a column header shows: new columns start empty and left-aligned.
+  struct HeaderItem {
+    Text text;
+    int format = LVCFMT_LEFT;
+  };
+
   GridModel model_;
+  std::vector<HeaderItem> headers_;
   std::vector<int> widths_;
   int cursorRow_ = 0;
   int cursorColumn_ = 0;
   bool repaintPending_ = false;
+  bool redrawOff_ = false;
 };
 
 }  // namespace
