@@ -23,17 +23,23 @@ work=$(mktemp -d)
 x86_64-w64-mingw32-strip -o "$work/korvello.exe" "$exe"
 echo "korvello.exe (stripped, as in the zip): $(stat -c %s "$work/korvello.exe") bytes (target <= 3145728)"
 cp "$peer" "$work/bare_window_bench.exe"
-echo "imports: $(x86_64-w64-mingw32-objdump -p "$work/korvello.exe" | awk '/DLL Name/ {printf "%s ", $3}')"
+# DLL names the program holds that are not imports: those it loads on first use.
+imports=$(x86_64-w64-mingw32-objdump -p "$work/korvello.exe" | awk '/DLL Name/ {print $3}')
+named=$(strings -n 6 "$work/korvello.exe" | grep -i -x -E '[a-z0-9_.-]+\.dll')
+lower() { tr '[:upper:]' '[:lower:]' | sort -u; }
+echo "imports: $(echo $imports)"
+echo "loaded on first use: $(comm -23 <(echo "$named" | lower) <(echo "$imports" | lower) | tr '\n' ' ')"
 
 now_ms() { date +%s%3N; }
 
-# Milliseconds from the start to a window with the title on the display:
+# Milliseconds from the start to a window with the title on the display
+# (the command's error output goes to $errors_to, if set):
 #   time_to_window TITLE COMMAND...
 time_to_window() {
   local title=$1 start pid elapsed
   shift
   start=$(now_ms)
-  "$@" >/dev/null 2>&1 &
+  "$@" >/dev/null 2>"${errors_to:-/dev/null}" &
   pid=$!
   until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
     sleep 0.005
@@ -48,7 +54,14 @@ time_to_window() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-(cd "$work" && time_to_window "$title" "$KV_WINE_LOADER" korvello.exe >/dev/null)  # warms the server
+# One start with Wine's loader trace warms the server and shows what a start
+# loads: system DLLs only (system32, and the side-by-side common controls).
+(cd "$work" && WINEDEBUG=+loaddll errors_to="$work/loaddll.txt" \
+  time_to_window "$title" "$KV_WINE_LOADER" korvello.exe >/dev/null)
+loaded=$(grep -o 'Loaded L"[^"]*"' "$work/loaddll.txt" | sed 's/^Loaded L"//; s/"$//' | grep -v -i '\.exe$')
+echo "DLLs loaded by a start: $(echo "$loaded" | sed 's/.*\\//' | tr '\n' ' ')"
+outside=$(echo "$loaded" | grep -v -i -E '^C:\\+windows\\+(system32|winsxs)\\' || true)
+echo "  outside the system's folders: ${outside:-none}"
 (cd "$work" && time_to_window "$peer_title" "$KV_WINE_LOADER" bare_window_bench.exe >/dev/null)
 # The two alternate, so that a busy moment of the machine falls on both.
 : >"$work/korvello.ms"
