@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/gui/GridRanges.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/Cores.h"
@@ -193,8 +194,6 @@ int Grid::AppendRow(const Text& firstCell) {
   });
 }
 
-// The cursor keeps its row number when rows remain below it, moves up when
-// the last row went, and follows its row when a row above it went.
 void Grid::DeleteRow(int row) {
   WithWidget<GridWidget>(core_, [&](GridWidget& g) {
     if (row < 1 || row >= g.Model().Rows()) return;
@@ -202,13 +201,8 @@ void Grid::DeleteRow(int row) {
     const int cursorColumn = g.CursorColumn();
     g.AsProgram([&] {
       g.Model().Remove(row);
-      if (cursorRow <= 0) return;
-      int next = cursorRow;
-      if (cursorRow > row)
-        next = cursorRow - 1;
-      else if (cursorRow == row && row >= g.Model().Rows())
-        next = row - 1;
-      g.PlaceCursor(next, cursorColumn);
+      if (cursorRow > 0)
+        g.PlaceCursor(CursorRowAfterDelete(cursorRow, row, g.Model().Rows()), cursorColumn);
     });
   });
 }

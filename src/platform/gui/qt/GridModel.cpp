@@ -94,9 +94,7 @@ void GridModel::SetColumns(int columns) {
   } else if (columns < columns_) {
     beginRemoveColumns({}, columns, columns_ - 1);
     for (Row& row : rows_) row.cells.resize(columns);
-    // A column added again later starts without alignment.
-    for (AlignedRange& range : alignedRanges_) range.column2 = std::min(range.column2, columns - 1);
-    std::erase_if(alignedRanges_, [](const AlignedRange& r) { return r.column1 > r.column2; });
+    alignedRanges_.KeepColumns(columns);
     columns_ = columns;
     endRemoveColumns();
   }
@@ -104,7 +102,7 @@ void GridModel::SetColumns(int columns) {
 
 void GridModel::ClearCells() {
   for (Row& row : rows_) std::fill(row.cells.begin(), row.cells.end(), GridCell{});
-  alignedRanges_.clear();
+  alignedRanges_.Clear();
   Changed(0, 0, Rows() - 1, columns_ - 1);
 }
 
@@ -123,42 +121,23 @@ void GridModel::SetText(int row, int column, const Text& text) {
 
 template <class F>
 void GridModel::ForRectangle(int row1, int column1, int row2, int column2, F&& f) {
-  const int top = std::max(std::min(row1, row2), 0);
-  const int bottom = std::min(std::max(row1, row2), Rows() - 1);
-  const int leftmost = std::max(std::min(column1, column2), 0);
-  const int rightmost = std::min(std::max(column1, column2), columns_ - 1);
-  if (top > bottom || leftmost > rightmost) return;
-  for (int r = top; r <= bottom; ++r)
-    for (int c = leftmost; c <= rightmost; ++c) f(rows_[r].cells[c]);
-  Changed(top, leftmost, bottom, rightmost);
+  const auto cells = ClipRectangle(row1, column1, row2, column2, Rows(), columns_);
+  if (!cells) return;
+  for (int r = cells->top; r <= cells->bottom; ++r)
+    for (int c = cells->leftmost; c <= cells->rightmost; ++c) f(rows_[r].cells[c]);
+  Changed(cells->top, cells->leftmost, cells->bottom, cells->rightmost);
 }
 
 void GridModel::SetAlignment(int row1, int column1, int row2, int column2, Align align) {
-  const int top = std::max(std::min(row1, row2), 0);
-  const int bottom = std::min(std::max(row1, row2), Rows() - 1);
-  const int leftmost = std::max(std::min(column1, column2), 0);
-  const int rightmost = std::min(std::max(column1, column2), columns_ - 1);
-  if (top > bottom || leftmost > rightmost) return;
-  AlignedRange range{rows_[top].key, rows_[bottom].key, leftmost, rightmost, align};
-  // A rectangle that the new one covers can no longer be seen: dropping it
-  // keeps the list short when a growing range is aligned again and again.
-  std::erase_if(alignedRanges_, [&](const AlignedRange& old) {
-    return range.firstKey <= old.firstKey && old.lastKey <= range.lastKey &&
-           range.column1 <= old.column1 && old.column2 <= range.column2;
-  });
-  alignedRanges_.push_back(range);
-  Changed(top, leftmost, bottom, rightmost);
+  const auto cells = ClipRectangle(row1, column1, row2, column2, Rows(), columns_);
+  if (!cells) return;
+  alignedRanges_.Add(rows_[cells->top].key, rows_[cells->bottom].key, cells->leftmost,
+                     cells->rightmost, align);
+  Changed(cells->top, cells->leftmost, cells->bottom, cells->rightmost);
 }
 
 Align GridModel::Alignment(int row, int column) const {
-  if (!Cell(row, column)) return Align::Left;
-  const long long key = rows_[row].key;
-  for (auto r = alignedRanges_.rbegin(); r != alignedRanges_.rend(); ++r) {
-    if (r->firstKey <= key && key <= r->lastKey && r->column1 <= column && column <= r->column2) {
-      return r->align;
-    }
-  }
-  return Align::Left;
+  return Cell(row, column) ? alignedRanges_.At(rows_[row].key, column) : Align::Left;
 }
 
 void GridModel::SetColor(int row1, int column1, int row2, int column2, Color color) {

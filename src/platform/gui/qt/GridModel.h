@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "platform/gui/GridRanges.h"
 #include "platform/gui/Gui.h"
 
 namespace gui::qt {
@@ -53,17 +54,7 @@ class GridModel : public QAbstractTableModel {
   template <class F>
   void ForRectangle(int row1, int column1, int row2, int column2, F&& f);
 
-  // Alignment is kept per rectangle, not per cell, so that aligning a
-  // range costs the same for ten rows as for ten thousand. Rows are only
-  // appended at the end, so row keys grow down the grid and a rectangle's
-  // rows stay those between its first and last row key, whatever rows are
-  // removed. Later rectangles come last and win.
-  struct AlignedRange {
-    long long firstKey, lastKey;
-    int column1, column2;
-    Align align;
-  };
-  std::vector<AlignedRange> alignedRanges_;
+  AlignedRanges alignedRanges_;
 
   std::vector<Row> rows_;
   int columns_ = 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/gui/GridRanges.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
@@ -142,7 +143,7 @@ class GridWindow : public ControlWindow {
   void HeaderChanged() {
     for (int c = 0; c < model_.Columns() && c < static_cast<int>(headers_.size()); ++c) {
       const GridCell* cell = model_.Cell(0, c);
-      HeaderItem wanted{cell ? cell->text : Text(), HeaderFormat(cell ? cell->align : Align::Left)};
+      HeaderItem wanted{cell ? cell->text : Text(), HeaderFormat(model_.Alignment(0, c))};
       if (wanted.text == headers_[c].text && wanted.format == headers_[c].format) continue;
       LVCOLUMNA column{};
       column.mask = LVCF_TEXT | LVCF_FMT;
@@ -336,9 +337,9 @@ class GridWindow : public ControlWindow {
       InflateRect(&textRect, -Scale(kCellPadding), 0);
       SetBkMode(dc, TRANSPARENT);
       SetTextColor(dc, cell->color);
-      DrawTextA(
-          dc, cell->text.c_str(), static_cast<int>(cell->text.size()), &textRect,
-          DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | DrawAlignment(cell->align));
+      DrawTextA(dc, cell->text.c_str(), static_cast<int>(cell->text.size()), &textRect,
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
+                    DrawAlignment(model_.Alignment(row, column)));
     }
     if (cursorRow && column == cursorColumn_) DrawFocusRect(dc, &inside);
   }
@@ -428,8 +429,6 @@ int Grid::AppendRow(const Text& firstCell) {
   });
 }
 
-// The cursor keeps its row number when rows remain below it, moves up when
-// the last row went, and follows its row when a row above it went.
 void Grid::DeleteRow(int row) {
   WithWidget<GridWindow>(core_, [&](GridWindow& g) {
     if (row < 1 || row >= g.Model().Rows()) return;
@@ -437,13 +436,8 @@ void Grid::DeleteRow(int row) {
     const int cursorColumn = g.CursorColumn();
     g.Model().Remove(row);
     g.RowsChanged(false);
-    if (cursorRow <= 0) return;
-    int next = cursorRow;
-    if (cursorRow > row)
-      next = cursorRow - 1;
-    else if (cursorRow == row && row >= g.Model().Rows())
-      next = row - 1;
-    g.PlaceCursor(next, cursorColumn);
+    if (cursorRow > 0)
+      g.PlaceCursor(CursorRowAfterDelete(cursorRow, row, g.Model().Rows()), cursorColumn);
   });
 }
 
@@ -458,10 +452,8 @@ void Grid::SetAlignment(int row1, int column1, int row2, int column2, Align alig
 }
 
 Align Grid::CellAlignment(int row, int column) const {
-  return WithWidget<GridWindow>(core_, Align::Left, [&](GridWindow& g) {
-    const win32::GridCell* cell = g.Model().Cell(row, column);
-    return cell ? cell->align : Align::Left;
-  });
+  return WithWidget<GridWindow>(core_, Align::Left,
+                                [&](GridWindow& g) { return g.Model().Alignment(row, column); });
 }
 
 void Grid::SetTextColor(int row1, int column1, int row2, int column2, Color color) {

@@ -17,10 +17,12 @@ void GridModel::SetRows(int rows) {
 void GridModel::SetColumns(int columns) {
   columns_ = std::max(columns, 0);
   for (Row& row : rows_) row.cells.resize(static_cast<size_t>(columns_));
+  alignedRanges_.KeepColumns(columns_);
 }
 
 void GridModel::ClearCells() {
   for (Row& row : rows_) std::fill(row.cells.begin(), row.cells.end(), GridCell{});
+  alignedRanges_.Clear();
 }
 
 const GridCell* GridModel::Cell(int row, int column) const {
@@ -36,18 +38,23 @@ bool GridModel::SetText(int row, int column, const Text& text) {
 
 template <class F>
 bool GridModel::ForRectangle(int row1, int column1, int row2, int column2, F&& f) {
-  const int top = std::max(std::min(row1, row2), 0);
-  const int bottom = std::min(std::max(row1, row2), Rows() - 1);
-  const int leftmost = std::max(std::min(column1, column2), 0);
-  const int rightmost = std::min(std::max(column1, column2), columns_ - 1);
-  if (top > bottom || leftmost > rightmost) return false;
-  for (int r = top; r <= bottom; ++r)
-    for (int c = leftmost; c <= rightmost; ++c) f(rows_[r].cells[c]);
+  const auto cells = ClipRectangle(row1, column1, row2, column2, Rows(), columns_);
+  if (!cells) return false;
+  for (int r = cells->top; r <= cells->bottom; ++r)
+    for (int c = cells->leftmost; c <= cells->rightmost; ++c) f(rows_[r].cells[c]);
   return true;
 }
 
 bool GridModel::SetAlignment(int row1, int column1, int row2, int column2, Align align) {
-  return ForRectangle(row1, column1, row2, column2, [&](GridCell& cell) { cell.align = align; });
+  const auto cells = ClipRectangle(row1, column1, row2, column2, Rows(), columns_);
+  if (!cells) return false;
+  alignedRanges_.Add(rows_[cells->top].key, rows_[cells->bottom].key, cells->leftmost,
+                     cells->rightmost, align);
+  return true;
+}
+
+Align GridModel::Alignment(int row, int column) const {
+  return Cell(row, column) ? alignedRanges_.At(rows_[row].key, column) : Align::Left;
 }
 
 bool GridModel::SetColor(int row1, int column1, int row2, int column2, Color color) {

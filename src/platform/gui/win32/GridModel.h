@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/gui/GridRanges.h"
 #include "platform/gui/Gui.h"
 
 namespace gui::win32 {
@@ -11,7 +12,6 @@ namespace gui::win32 {
 struct GridCell {
   Text text;
   Color color = kDefaultTextColor;
-  Align align = Align::Left;
 };
 
 class GridModel {
@@ -28,6 +28,7 @@ class GridModel {
   // Rectangle inclusive, corners in any order, clipped to the grid. False
   // when nothing of it lies inside.
   bool SetAlignment(int row1, int column1, int row2, int column2, Align align);
+  Align Alignment(int row, int column) const;  // of an existing cell
   bool SetColor(int row1, int column1, int row2, int column2, Color color);
   int Append(const Text& firstCell);
   void Remove(int row);
@@ -43,6 +44,7 @@ class GridModel {
   template <class F>
   bool ForRectangle(int row1, int column1, int row2, int column2, F&& f);
 
+  AlignedRanges alignedRanges_;
   std::vector<Row> rows_;
   int columns_ = 0;
   long long nextKey_ = 1;
