@@ -92,6 +92,10 @@ FileStamp StampOf(const std::string& path) {
   };
   FILETIME now;
   GetSystemTimeAsFileTime(&now);
+  // Size and time only: the file's identity needs an open, which costs far
+  // more than this query (most of a millisecond under Wine), and a stamp is
+  // taken on every read of a settings file. A replacement that keeps both
+  // the size and the write time to the 100 ns is not told apart.
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return {};
   FileStamp stamp;
@@ -99,16 +103,6 @@ FileStamp StampOf(const std::string& path) {
   stamp.size = static_cast<long long>((static_cast<unsigned long long>(data.nFileSizeHigh) << 32) |
                                       data.nFileSizeLow);
   stamp.modified = ticks(data.ftLastWriteTime);
-  // The file's identity, where it can be opened to ask.
-  HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (file != INVALID_HANDLE_VALUE) {
-    BY_HANDLE_FILE_INFORMATION info;
-    if (GetFileInformationByHandle(file, &info))
-      stamp.id = static_cast<long long>(
-          (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow);
-    CloseHandle(file);
-  }
   stamp.settled = ticks(now) - stamp.modified > kTimeResolution;
   return stamp;
 }
