@@ -8,15 +8,11 @@
 #include "platform/gui/Gui.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
+#include "text/Text.h"
 
 namespace gui {
 namespace win32 {
 namespace {
-
-// A byte of 0x80 or more starts a two-byte GBK character.
-size_t CharacterLength(const Text& text, size_t at) {
-  return static_cast<unsigned char>(text[at]) >= 0x80 && at + 1 < text.size() ? 2 : 1;
-}
 
 class EditBoxWindow : public ControlWindow {
  public:
@@ -71,7 +67,7 @@ class EditBoxWindow : public ControlWindow {
     Text selected;
     size_t character = 0;
     for (size_t at = 0; at < text.size(); ++character) {
-      const size_t length = CharacterLength(text, at);
+      const size_t length = static_cast<size_t>(CharacterLength(text, static_cast<int>(at) + 1));
       if (character >= start && character < end) selected += text.substr(at, length);
       at += length;
     }
@@ -142,7 +138,8 @@ void EditBox::UserType(const Text& text) {
   WithWidget<EditBoxWindow>(core_, [&](EditBoxWindow& e) {
     for (size_t at = 0; at < text.size();) {
       if (!core_->alive.load()) return;  // a handler closed the window
-      const Text character = text.substr(at, win32::CharacterLength(text, at));
+      const Text character =
+          text.substr(at, static_cast<size_t>(CharacterLength(text, static_cast<int>(at) + 1)));
       at += character.size();
       e.MoveToEnd();
       e.Press(win32::KeyTyping(character), character);

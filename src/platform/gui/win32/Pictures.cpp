@@ -4,11 +4,15 @@
 
 namespace gui::win32 {
 
+namespace {
+
 // Resource names are plain words; "#12" would name a number instead.
 bool HasPicture(const Text& name) {
   if (name.empty() || name.find_first_of("#/\\") != Text::npos) return false;
   return FindResourceA(GetModuleHandleA(nullptr), name.c_str(), RT_GROUP_ICON) != nullptr;
 }
+
+}  // namespace
 
 HICON LoadPicture(const Text& name, int size) {
   if (!HasPicture(name)) return nullptr;

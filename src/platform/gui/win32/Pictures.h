@@ -11,9 +11,8 @@ namespace gui::win32 {
 
 // The application's own icon at the given size (shared; never destroyed).
 HICON ApplicationIcon(int size);
-// True when the resources hold a picture of that name ("app-icon", "toolbar-3").
-bool HasPicture(const Text& name);
-// The picture at size x size; null when there is none. The caller destroys it.
+// The icon of that name ("app-icon") at size x size; null when the resources
+// hold none of that name. The caller destroys it.
 HICON LoadPicture(const Text& name, int size);
 // The toolbar's pictures, drawn at the largest of 24, 36 and 48 pixels that
 // is at most `side`. The caller destroys the list.

@@ -23,9 +23,7 @@ class StatusBarWindow : public ControlWindow {
 
   void SetParts(const std::vector<int>& widths) {
     widths_ = widths.empty() ? std::vector<int>{-1} : widths;
-    std::vector<Text> texts = texts_;
-    texts.resize(widths_.size());
-    texts_ = texts;
+    texts_.resize(widths_.size());
     Layout();
   }
 
