@@ -13,6 +13,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/os/win32/IpHelperTable.h"
+
 namespace os {
 namespace {
 
@@ -43,25 +45,12 @@ Text LocalTimeText(time_t t) {
   return text;
 }
 
-template <typename T, typename Call>
-std::vector<char> Fetch(Call call) {
-  ULONG size = sizeof(T);
-  std::vector<char> buffer;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    buffer.assign(size, 0);
-    DWORD result = call(reinterpret_cast<T*>(buffer.data()), &size);
-    if (result == ERROR_SUCCESS) return buffer;
-    if (result != ERROR_BUFFER_OVERFLOW) break;
-  }
-  return {};
-}
-
 }  // namespace
 
 ResolverConfig ReadResolverConfig() {
   ResolverConfig config;
-  std::vector<char> buffer =
-      Fetch<FIXED_INFO>([](FIXED_INFO* info, ULONG* size) { return GetNetworkParams(info, size); });
+  std::vector<char> buffer = FetchIpHelperTable<FIXED_INFO>(
+      [](FIXED_INFO* info, ULONG* size) { return GetNetworkParams(info, size); });
   if (buffer.empty()) return config;
   auto* info = reinterpret_cast<FIXED_INFO*>(buffer.data());
   for (const IP_ADDR_STRING* s = &info->DnsServerList; s; s = s->Next)
@@ -71,8 +60,7 @@ ResolverConfig ReadResolverConfig() {
 }
 
 std::vector<Adapter> ListAdapters() {
-  std::vector<char> buffer = Fetch<IP_ADAPTER_INFO>(
-      [](IP_ADAPTER_INFO* info, ULONG* size) { return GetAdaptersInfo(info, size); });
+  std::vector<char> buffer = AdapterInfoList();
   if (buffer.empty()) return {};
   ResolverConfig resolver = ReadResolverConfig();
   std::vector<Adapter> adapters;

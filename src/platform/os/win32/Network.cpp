@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/os/win32/IcmpEcho.h"
+#include "platform/os/win32/IpHelperTable.h"
 
 namespace os {
 namespace {
@@ -36,23 +37,9 @@ bool AllZero(const unsigned char* b, size_t n) {
   return true;
 }
 
-// The adapter list of the IP helper: one call for the size, one to fill it.
-std::vector<char> AdapterInfo() {
-  ULONG size = 0;
-  std::vector<char> buffer;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    buffer.resize(size ? size : sizeof(IP_ADAPTER_INFO));
-    size = static_cast<ULONG>(buffer.size());
-    DWORD result = GetAdaptersInfo(reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data()), &size);
-    if (result == ERROR_SUCCESS) return buffer;
-    if (result != ERROR_BUFFER_OVERFLOW) break;
-  }
-  return {};
-}
-
 template <typename Visit>
 void ForEachAdapter(Visit visit) {
-  std::vector<char> buffer = AdapterInfo();
+  std::vector<char> buffer = AdapterInfoList();
   if (buffer.empty()) return;
   for (auto* a = reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data()); a; a = a->Next) visit(*a);
 }
