@@ -8,11 +8,11 @@
 #include <iphlpapi.h>
 
 #include <bit>
-#include <cstdio>
 #include <ctime>
 #include <map>
 #include <vector>
 
+#include "platform/os/NetText.h"
 #include "platform/os/win32/IpHelperTable.h"
 
 namespace os {
@@ -39,10 +39,7 @@ Text LocalTimeText(time_t t) {
   if (t <= 0) return {};
   std::tm* local = std::localtime(&t);
   if (!local) return {};
-  char text[64];
-  std::snprintf(text, sizeof text, "%d年%d月%d日 %d:%02d:%02d", local->tm_year + 1900,
-                local->tm_mon + 1, local->tm_mday, local->tm_hour, local->tm_min, local->tm_sec);
-  return text;
+  return DateTimeText(*local);
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <iphlpapi.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <vector>
 
+#include "platform/os/NetText.h"
 #include "platform/os/win32/IcmpEcho.h"
 #include "platform/os/win32/IpHelperTable.h"
 
@@ -23,13 +23,6 @@ namespace {
 constexpr auto kNeighbourWait = std::chrono::milliseconds(200);
 constexpr auto kNeighbourPoll = std::chrono::milliseconds(1);
 constexpr u_short kDiscardPort = 9;
-
-Text MacText(const unsigned char* b) {
-  char text[18];
-  std::snprintf(text, sizeof text, "%02X-%02X-%02X-%02X-%02X-%02X", b[0], b[1], b[2], b[3], b[4],
-                b[5]);
-  return text;
-}
 
 bool AllZero(const unsigned char* b, size_t n) {
   for (size_t i = 0; i < n; ++i)
