@@ -1,6 +1,6 @@
 #pragma once
-// One ICMP echo with the details the console ping prints (IcmpSocket,
-// EchoResult, ResolveIPv4); each system implements it in its own folder.
+// One ICMP echo with the details the console ping prints: the socket of each
+// system (IcmpSocket, in its own folder) and what they share (EchoResult.h).
 
 #ifdef _WIN32
 #include "platform/os/win32/IcmpEcho.h"

@@ -24,29 +24,20 @@ char FoldAscii(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// Names compare without regard to the case of ASCII letters. The second byte
-// of a GBK character may look like a letter, so only single-byte characters
-// are folded.
-bool SameName(const Text& a, const Text& b) {
-  if (a.size() != b.size()) return false;
-  for (int p = 1; p <= length(a); p += CharacterLength(a, p)) {
-    if (CharacterLength(a, p) == 2) {
-      if (mid(a, p, 2) != mid(b, p, 2)) return false;
-    } else if (FoldAscii(a[p - 1]) != FoldAscii(b[p - 1])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // The name with its single-byte ASCII letters in upper case: two names are
-// the same name when their folded forms are equal.
+// the same name when their folded forms are equal. The second byte of a GBK
+// character may look like a letter, so only single-byte characters are folded.
 Text FoldedName(const Text& name) {
   Text folded = name;
   for (int p = 1; p <= length(name); p += CharacterLength(name, p)) {
     if (CharacterLength(name, p) == 1) folded[p - 1] = FoldAscii(name[p - 1]);
   }
   return folded;
+}
+
+// Names compare without regard to the case of ASCII letters.
+bool SameName(const Text& a, const Text& b) {
+  return FoldedName(a) == FoldedName(b);
 }
 
 // One text for a section and key pair; the section's length keeps any two

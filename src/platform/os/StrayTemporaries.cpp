@@ -21,8 +21,8 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-}  // namespace
-
+// The writer's process id when `name` is a temporary file of `fileName`
+// (both without a directory), else 0.
 int TemporaryWriterOf(const std::string& name, const std::string& fileName) {
   const std::string start = fileName + ".";
   const std::string end = ".tmp";
@@ -41,6 +41,8 @@ int TemporaryWriterOf(const std::string& name, const std::string& fileName) {
   if (at >= name.size() - end.size() || (name[at] != '.' && name[at] != '-')) return 0;
   return static_cast<int>(id);
 }
+
+}  // namespace
 
 void RemoveStrayTemporaries(const std::string& path) {
   size_t start = FileNameStart(path);

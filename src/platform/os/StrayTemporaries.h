@@ -7,10 +7,6 @@
 
 namespace os {
 
-// The writer's process id when `name` is a temporary file of `fileName`
-// (both without a directory), else 0.
-int TemporaryWriterOf(const std::string& name, const std::string& fileName);
-
 // Removes every temporary file beside `path` whose writer is gone. The
 // temporary file of a write in flight, in this or another process, stays.
 void RemoveStrayTemporaries(const std::string& path);

@@ -11,12 +11,12 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "platform/os/NetText.h"
 #include "platform/os/posix/NetAdapterParts.h"
 
 namespace os {
@@ -83,10 +83,7 @@ Text LocalTimeText(std::time_t t) {
   if (t == 0) return {};
   std::tm local{};
   localtime_r(&t, &local);
-  char text[64];
-  std::snprintf(text, sizeof text, "%d年%d月%d日 %d:%02d:%02d", local.tm_year + 1900,
-                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-  return text;
+  return DateTimeText(local);
 }
 
 }  // namespace

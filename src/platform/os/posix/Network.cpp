@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/os/NetText.h"
+
 namespace os {
 namespace {
 
@@ -32,13 +34,6 @@ constexpr int kDiscardPort = 9;
 std::string InterfaceOf(const char* label) {
   std::string name = label;
   return name.substr(0, name.find(':'));
-}
-
-Text MacText(const unsigned char* b) {
-  char text[18];
-  std::snprintf(text, sizeof text, "%02X-%02X-%02X-%02X-%02X-%02X", b[0], b[1], b[2], b[3], b[4],
-                b[5]);
-  return text;
 }
 
 struct OwnAddress {

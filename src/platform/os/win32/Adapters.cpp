@@ -8,10 +8,12 @@
 #include <iphlpapi.h>
 
 #include <bit>
-#include <cstdio>
 #include <ctime>
 #include <map>
 #include <vector>
+
+#include "platform/os/NetText.h"
+#include "platform/os/win32/IpHelperTable.h"
 
 namespace os {
 namespace {
@@ -37,31 +39,15 @@ Text LocalTimeText(time_t t) {
   if (t <= 0) return {};
   std::tm* local = std::localtime(&t);
   if (!local) return {};
-  char text[64];
-  std::snprintf(text, sizeof text, "%d年%d月%d日 %d:%02d:%02d", local->tm_year + 1900,
-                local->tm_mon + 1, local->tm_mday, local->tm_hour, local->tm_min, local->tm_sec);
-  return text;
-}
-
-template <typename T, typename Call>
-std::vector<char> Fetch(Call call) {
-  ULONG size = sizeof(T);
-  std::vector<char> buffer;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    buffer.assign(size, 0);
-    DWORD result = call(reinterpret_cast<T*>(buffer.data()), &size);
-    if (result == ERROR_SUCCESS) return buffer;
-    if (result != ERROR_BUFFER_OVERFLOW) break;
-  }
-  return {};
+  return DateTimeText(*local);
 }
 
 }  // namespace
 
 ResolverConfig ReadResolverConfig() {
   ResolverConfig config;
-  std::vector<char> buffer =
-      Fetch<FIXED_INFO>([](FIXED_INFO* info, ULONG* size) { return GetNetworkParams(info, size); });
+  std::vector<char> buffer = FetchIpHelperTable<FIXED_INFO>(
+      [](FIXED_INFO* info, ULONG* size) { return GetNetworkParams(info, size); });
   if (buffer.empty()) return config;
   auto* info = reinterpret_cast<FIXED_INFO*>(buffer.data());
   for (const IP_ADDR_STRING* s = &info->DnsServerList; s; s = s->Next)
@@ -71,8 +57,7 @@ ResolverConfig ReadResolverConfig() {
 }
 
 std::vector<Adapter> ListAdapters() {
-  std::vector<char> buffer = Fetch<IP_ADAPTER_INFO>(
-      [](IP_ADAPTER_INFO* info, ULONG* size) { return GetAdaptersInfo(info, size); });
+  std::vector<char> buffer = AdapterInfoList();
   if (buffer.empty()) return {};
   ResolverConfig resolver = ReadResolverConfig();
   std::vector<Adapter> adapters;

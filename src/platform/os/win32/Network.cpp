@@ -7,12 +7,13 @@
 #include <iphlpapi.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <thread>
 #include <vector>
 
+#include "platform/os/NetText.h"
 #include "platform/os/win32/IcmpEcho.h"
+#include "platform/os/win32/IpHelperTable.h"
 
 namespace os {
 namespace {
@@ -23,36 +24,15 @@ constexpr auto kNeighbourWait = std::chrono::milliseconds(200);
 constexpr auto kNeighbourPoll = std::chrono::milliseconds(1);
 constexpr u_short kDiscardPort = 9;
 
-Text MacText(const unsigned char* b) {
-  char text[18];
-  std::snprintf(text, sizeof text, "%02X-%02X-%02X-%02X-%02X-%02X", b[0], b[1], b[2], b[3], b[4],
-                b[5]);
-  return text;
-}
-
 bool AllZero(const unsigned char* b, size_t n) {
   for (size_t i = 0; i < n; ++i)
     if (b[i]) return false;
   return true;
 }
 
-// The adapter list of the IP helper: one call for the size, one to fill it.
-std::vector<char> AdapterInfo() {
-  ULONG size = 0;
-  std::vector<char> buffer;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    buffer.resize(size ? size : sizeof(IP_ADAPTER_INFO));
-    size = static_cast<ULONG>(buffer.size());
-    DWORD result = GetAdaptersInfo(reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data()), &size);
-    if (result == ERROR_SUCCESS) return buffer;
-    if (result != ERROR_BUFFER_OVERFLOW) break;
-  }
-  return {};
-}
-
 template <typename Visit>
 void ForEachAdapter(Visit visit) {
-  std::vector<char> buffer = AdapterInfo();
+  std::vector<char> buffer = AdapterInfoList();
   if (buffer.empty()) return;
   for (auto* a = reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data()); a; a = a->Next) visit(*a);
 }
