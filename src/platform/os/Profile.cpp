@@ -80,7 +80,7 @@ bool Edit(const Text& file, const std::function<bool(ProfileText&)>& change) {
   Text updated = text.Content();
   if (updated == old) return true;  // nothing to write; a missing file stays missing
   // Temporary files of earlier writers that were killed go now.
-  RemoveStrayTemporaries(path);
+  RemoveStrayTemporaries(ReplaceTarget(path));
   bool written = ReplaceWholeFile(path, updated);
   Parsed().Drop(path);
   return written;

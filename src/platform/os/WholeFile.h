@@ -22,6 +22,10 @@ FileRead ReadWholeFile(const std::string& path, std::string& content);
 // succeeds (see ConfigPath.h); a program's own directory always exists.
 bool ReplaceWholeFile(const std::string& path, const std::string& content);
 
+// The file a replace writes, and beside which its temporary file lies: on
+// Linux the target of a symbolic link (the link stays), else the path itself.
+std::string ReplaceTarget(const std::string& path);
+
 // What tells a changed file apart from the one read before: its size, its
 // modification time and, where the system has one, its identity.
 struct FileStamp {

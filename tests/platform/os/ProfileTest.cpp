@@ -421,6 +421,25 @@ TEST_F(ProfileTest, TemporaryFilesOfEndedWritersGoWithTheNextWrite) {
   for (const Entry& e : entries) EXPECT_EQ(fs::exists(dir_ / e.name), e.stays) << e.name;
 }
 
+// A write through a link leaves its temporary file beside the link's target:
+// the sweep looks there too.
+TEST_F(ProfileTest, TemporaryFilesOfEndedWritersGoBesideALinksTargetOnLinux) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links are Linux's";
+#else
+  fs::create_directory(dir_ / "real");
+  std::ofstream(dir_ / "real" / "config.ini", std::ios::binary) << "[list]\r\na=1\r\n";
+  const std::string link = (dir_ / "link.ini").string();
+  ASSERT_EQ(symlink("real/config.ini", link.c_str()), 0);
+  const fs::path stray =
+      dir_ / "real" / ("config.ini." + std::to_string(EndedProcess()) + ".7.tmp");
+  std::ofstream(stray) << "x";
+  EXPECT_TRUE(os::ProfileWriteString("list", "b", "2", link));
+  EXPECT_FALSE(fs::exists(stray));
+  EXPECT_TRUE(fs::is_symlink(link));
+#endif
+}
+
 TEST_F(ProfileTest, ReadsFollowEveryChangeOfTheFile) {
   // Rewritten in place with the same size and within the same tick of the
   // file clock, by hand and by another process.

@@ -30,13 +30,6 @@ bool WriteAll(int fd, const std::string& content) {
 
 // A symbolic link is followed, so that the file it names is replaced and the
 // link stays.
-std::string ResolveLink(const std::string& path) {
-  struct stat info;
-  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char resolved[PATH_MAX];
-  return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-}
-
 // Creates a new file beside `target`, with the permissions the target has (or
 // that a new file gets), and returns its descriptor and name.
 int CreateSibling(const std::string& target, std::string& name) {
@@ -98,9 +91,16 @@ FileRead ReadWholeFile(const std::string& path, std::string& content) {
   return FileRead::Read;
 }
 
+std::string ReplaceTarget(const std::string& path) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
 bool ReplaceWholeFile(const std::string& path, const std::string& content) {
   if (path.empty()) return false;
-  std::string target = ResolveLink(path);
+  std::string target = ReplaceTarget(path);
   std::string temporary;
   int fd = CreateSibling(target, temporary);
   if (fd < 0 && errno == ENOENT) {

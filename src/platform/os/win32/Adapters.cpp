@@ -9,7 +9,6 @@
 
 #include <bit>
 #include <ctime>
-#include <map>
 #include <vector>
 
 #include "platform/os/NetText.h"

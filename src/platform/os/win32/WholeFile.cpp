@@ -81,6 +81,10 @@ bool ReplaceWholeFile(const std::string& path, const std::string& content) {
   return true;
 }
 
+std::string ReplaceTarget(const std::string& path) {
+  return path;
+}
+
 FileStamp StampOf(const std::string& path) {
   // A file's time may be kept in steps of up to two seconds (FAT); only a
   // file older than that is settled.
