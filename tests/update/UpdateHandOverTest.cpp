@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #ifdef _WIN32
+// Sockets before windows.h, as the loopback server needs them.
+#include <winsock2.h>
+// then:
 #include <windows.h>
-#include <winsock2.h>  // before windows.h, as the loopback server needs it
 #else
 #include <signal.h>
 #include <spawn.h>
