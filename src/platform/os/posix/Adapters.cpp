@@ -82,7 +82,8 @@ ResolverConfig ReadResolverFile(const char* path) {
 Text LocalTimeText(std::time_t t) {
   if (t == 0) return {};
   std::tm local{};
-  localtime_r(&t, &local);
+  // A time the calendar cannot hold (a damaged lease file) shows as none.
+  if (!localtime_r(&t, &local)) return {};
   return DateTimeText(local);
 }
 
