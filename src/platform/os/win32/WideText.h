@@ -1,0 +1,31 @@
+#pragma once
+// Texts at the edge of Windows. Inside the program every text is GBK bytes;
+// Windows takes and gives UTF-16 through its "W" functions. The conversion
+// names code page 936 itself, so it is the same whatever the system's code
+// page is (936, 950, 1252 or 65001).
+
+#include <string>
+#include <string_view>
+
+#include "text/Text.h"
+
+namespace os {
+
+// GBK to UTF-16. A four-byte escape that PathFromWide wrote gives back its
+// character; other bytes that are not GBK give what Windows makes of them.
+std::wstring WideFromGbk(std::string_view gbk);
+
+// UTF-16 to GBK; a character that GBK has not becomes "?".
+Text GbkFromWide(std::wstring_view wide);
+
+// UTF-16 to GBK for a path: a character that GBK has not (Korean, an emoji)
+// is kept as a four-byte escape of its UTF-16 code unit, which GBK's own
+// characters never form (their second byte is never a digit), so that
+// WideFromGbk gives the path back exactly. Stepping by GBK characters, an
+// escape is two characters and never holds "\".
+Text PathFromWide(std::wstring_view wide);
+
+// Bytes written in another code page (a console's output), as GBK.
+Text GbkFromCodePage(std::string_view bytes, unsigned codePage);
+
+}  // namespace os
