@@ -5,7 +5,7 @@
 # program's start on the same display. Run after
 # `cmake --build --preset windows --target korvello bare_window_bench`
 # (and the default build's korvello for the Linux figure):
-#   bench/windows/start-bench.sh [runs]
+#   [KV_BENCH_HOSTS=N] bench/windows/start-bench.sh [runs]
 # Targets: at most 3 MB, no DLL outside the system's, at most 200 ms.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -23,6 +23,20 @@ work=$(mktemp -d)
 x86_64-w64-mingw32-strip -o "$work/korvello.exe" "$exe"
 echo "korvello.exe (stripped, as in the zip): $(stat -c %s "$work/korvello.exe") bytes (target <= 3145728)"
 cp "$peer" "$work/bare_window_bench.exe"
+# KV_BENCH_HOSTS=N: korvello.exe starts with N saved hosts (its table is
+# filled before the window shows); none by default.
+hosts=${KV_BENCH_HOSTS:-0}
+if [ "$hosts" -gt 0 ]; then
+  {
+    printf '[list]\r\n'
+    for i in $(seq "$hosts"); do
+      printf 'host%d=10.%d.%d.%d\r\n' "$i" $((i / 65536)) $((i / 256 % 256)) $((i % 256))
+    done
+    printf '[config]\r\nspeed=500\r\n'
+  } >"$work/config.ini"
+  touch -d '1 minute ago' "$work/config.ini"  # settled, as a file saved earlier is
+  echo "korvello.exe starts with $hosts saved hosts"
+fi
 # DLL names the program holds that are not imports: those it loads on first use.
 imports=$(x86_64-w64-mingw32-objdump -p "$work/korvello.exe" | awk '/DLL Name/ {print $3}')
 named=$(strings -n 6 "$work/korvello.exe" | grep -i -x -E '[a-z0-9_.-]+\.dll')
@@ -72,12 +86,16 @@ for _ in $(seq "$runs"); do
 done
 wine_ms=$(median <"$work/korvello.ms")
 peer_ms=$(median <"$work/peer.ms")
-echo "start to shown main window under Wine: median ${wine_ms} ms of $runs (target <= 200)"
+target=" (target <= 200)"
+[ "$hosts" -eq 0 ] || target=" with $hosts hosts"
+echo "start to shown main window under Wine: median ${wine_ms} ms of $runs$target"
 echo "  all runs: $(sort -n "$work/korvello.ms" | tr '\n' ' ')"
 echo "peer (a bare Win32 window, same run): median ${peer_ms} ms of $runs"
 echo "  all runs: $(sort -n "$work/peer.ms" | tr '\n' ' ')"
 awk -v w="$wine_ms" -v p="$peer_ms" 'BEGIN { if (p > 0) printf "ratio korvello.exe/peer: %.2f\n", w / p }'
-if [ -x "$linux" ]; then
+if [ "$hosts" -gt 0 ]; then
+  echo "Linux figure: left out with saved hosts (host_load_bench measures Linux's host load)"
+elif [ -x "$linux" ]; then
   linux_ms=$(for _ in $(seq "$runs"); do time_to_window "$title" env QT_QPA_PLATFORM=xcb "$linux"; done | median)
   echo "start to shown main window on Linux (Qt): median ${linux_ms} ms of $runs"
   awk -v w="$wine_ms" -v l="$linux_ms" 'BEGIN { if (l > 0) printf "ratio Wine/Linux: %.2f\n", w / l }'
