@@ -39,6 +39,24 @@ wchar_t EscapedUnit(std::string_view text, size_t i) {
   return static_cast<wchar_t>(n);
 }
 
+// Whether the text rules step through the bytes as Windows reads them: a
+// byte below 0x80 alone, a lead byte (0x81 to 0xFE) with the byte after it.
+// Code page 936 also has characters of one byte 0x80 (the euro sign) and
+// 0xFF, which the rules would take as the first byte of two.
+bool StepsAsGbk(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      ++i;
+    } else if (IsLead(c) && i + 1 < text.size()) {
+      i += 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::wstring Decode(UINT codePage, std::string_view bytes) {
   if (bytes.empty()) return {};
   const int size = static_cast<int>(bytes.size());
@@ -49,18 +67,14 @@ std::wstring Decode(UINT codePage, std::string_view bytes) {
   return wide;
 }
 
-// UTF-16 to GBK; usedDefault tells whether some character had no GBK form.
-Text Encode(std::wstring_view wide, bool* usedDefault) {
-  if (usedDefault) *usedDefault = false;
+// UTF-16 to the code page; a character it has not becomes its stand-in.
+Text Encode(UINT codePage, std::wstring_view wide) {
   if (wide.empty()) return {};
   const int size = static_cast<int>(wide.size());
-  const int n = WideCharToMultiByte(kGbk, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  const int n = WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
   if (n <= 0) return {};
   Text text(static_cast<size_t>(n), '\0');
-  BOOL defaulted = FALSE;
-  WideCharToMultiByte(kGbk, 0, wide.data(), size, text.data(), n, nullptr,
-                      usedDefault ? &defaulted : nullptr);
-  if (usedDefault) *usedDefault = defaulted != FALSE;
+  WideCharToMultiByte(codePage, 0, wide.data(), size, text.data(), n, nullptr, nullptr);
   return text;
 }
 
@@ -87,18 +101,19 @@ std::wstring WideFromGbk(std::string_view gbk) {
 }
 
 Text GbkFromWide(std::wstring_view wide) {
-  return Encode(wide, nullptr);
+  return Encode(kGbk, wide);
 }
 
 Text PathFromWide(std::wstring_view wide) {
-  bool defaulted = false;
-  Text whole = Encode(wide, &defaulted);
-  if (!defaulted) return whole;
+  Text whole = Encode(kGbk, wide);
+  if (StepsAsGbk(whole) && Decode(kGbk, whole) == wide) return whole;
   Text path;
   for (size_t i = 0; i < wide.size(); ++i) {
-    const Text one = Encode(wide.substr(i, 1), &defaulted);
-    // A character GBK has not, or one whose GBK form reads back as another.
-    if (defaulted || one.empty() || Decode(kGbk, one) != wide.substr(i, 1))
+    const std::wstring_view unit = wide.substr(i, 1);
+    const Text one = Encode(kGbk, unit);
+    // A character GBK has not, one that Windows maps to a look-alike, or one
+    // the text rules would step through wrongly.
+    if (one.empty() || !StepsAsGbk(one) || Decode(kGbk, one) != unit)
       AppendEscape(path, wide[i]);
     else
       path += one;
@@ -109,6 +124,11 @@ Text PathFromWide(std::wstring_view wide) {
 Text GbkFromCodePage(std::string_view bytes, unsigned codePage) {
   if (codePage == kGbk) return Text(bytes);
   return GbkFromWide(Decode(codePage, bytes));
+}
+
+Text CodePageFromGbk(std::string_view gbk, unsigned codePage) {
+  if (codePage == kGbk) return Text(gbk);
+  return Encode(codePage, WideFromGbk(gbk));
 }
 
 }  // namespace os

@@ -25,7 +25,13 @@ Text GbkFromWide(std::wstring_view wide);
 // escape is two characters and never holds "\".
 Text PathFromWide(std::wstring_view wide);
 
-// Bytes written in another code page (a console's output), as GBK.
+// Bytes written in another code page (a console's output), as GBK. Bytes
+// that are no character of that code page, and characters GBK has not,
+// become "?" or another stand-in; nothing is dropped without a trace.
 Text GbkFromCodePage(std::string_view bytes, unsigned codePage);
+
+// GBK as bytes of another code page (what a console program prints there);
+// a character that code page has not becomes its stand-in ("?").
+Text CodePageFromGbk(std::string_view gbk, unsigned codePage);
 
 }  // namespace os
