@@ -5,6 +5,7 @@
 #include "monitor/HostTable.h"
 #include "platform/os/ConfigPath.h"
 #include "platform/os/Files.h"
+#include "platform/os/Profile.h"
 #include "process/ActivityLog.h"
 #include "process/AppState.h"
 #include "update/UpdateCheck.h"
@@ -59,7 +60,11 @@ void FillToolbar(gui::Toolbar toolbar) {
 }  // namespace
 
 void OnMainWindowCreated() {
-  configFile->SetFilePath(os::ConfigFilePath());
+  const Text configPath = os::ConfigFilePath();
+  // A settings write that was cut off (the program killed) may have left its
+  // temporary file beside config.ini: it goes before the first read.
+  os::ProfileRemoveStrayTemporaries(configPath);
+  configFile->SetFilePath(configPath);
   LogMessage("初始化中……");
   LoadHostTable();
   StartUpdateCheck();

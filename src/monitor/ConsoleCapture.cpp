@@ -49,5 +49,7 @@ Text runAndCapture(const Text& commandLine, std::chrono::milliseconds timeLimit)
   // its exit. Release every handle.
   os::CloseHandle(readEnd);
   os::CloseProcess(child);
-  return result;
+  // The child printed in its console's code page; the parsers read GBK. The
+  // whole text at once, as a character may span two reads.
+  return os::ConsoleOutputText(result);
 }

@@ -58,6 +58,19 @@ void CloseProcess(ChildProcess& child);
 // Closes the handle and sets it to kNoHandle; kNoHandle is left alone.
 void CloseHandle(Handle& handle);
 
+// What a console program printed, as GBK. Console programs print in the
+// console's code page: on Windows a hidden console child uses the OEM code
+// page (936 on a Simplified Chinese system, 950 Traditional, 437 or 850
+// English, 65001 with the UTF-8 option), converted here when it is not 936.
+// Give it the whole output at once: a character may span two reads. Linux's
+// console programs print GBK; there the text stays as it is.
+Text ConsoleOutputText(const Text& bytes);
+
+// The reverse, for this project's own console programs: GBK text as a
+// console program prints it there (a character the code page has not
+// becomes "?").
+Text ConsolePrintText(const Text& gbk);
+
 // Starts the command line (split and looked up as above) as a separate
 // program in a session of its own, holding no descriptor of this program
 // (standard input, output and error on /dev/null), and does not wait for it

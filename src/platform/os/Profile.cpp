@@ -80,7 +80,7 @@ bool Edit(const Text& file, const std::function<bool(ProfileText&)>& change) {
   Text updated = text.Content();
   if (updated == old) return true;  // nothing to write; a missing file stays missing
   // Temporary files of earlier writers that were killed go now.
-  RemoveStrayTemporaries(ReplaceTarget(path));
+  ProfileRemoveStrayTemporaries(file);
   bool written = ReplaceWholeFile(path, updated);
   Parsed().Drop(path);
   return written;
@@ -138,6 +138,10 @@ std::vector<Text> ProfileSectionNames(const Text& file) {
 
 std::vector<Text> ProfileKeyNames(const Text& section, const Text& file) {
   return Load(file)->KeyNames(section);
+}
+
+void ProfileRemoveStrayTemporaries(const Text& file) {
+  RemoveStrayTemporaries(ReplaceTarget(NativePath(file)));
 }
 
 }  // namespace os

@@ -45,4 +45,10 @@ int ProfileReadInt(const Text& section, const Text& key, int defaultValue, const
 std::vector<Text> ProfileSectionNames(const Text& file);
 std::vector<Text> ProfileKeyNames(const Text& section, const Text& file);
 
+// Removes the temporary files that writes of the file left beside it when
+// their writer was killed; that of a write still in flight stays. Every write
+// does this first; the program also does it once at start, so that a write
+// cut off does not leave its temporary file until the next change.
+void ProfileRemoveStrayTemporaries(const Text& file);
+
 }  // namespace os

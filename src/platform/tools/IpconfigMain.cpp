@@ -13,11 +13,6 @@
 
 namespace {
 
-void Print(const Text& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
-}
-
 bool IpForwarding() {
   std::ifstream file("/proc/sys/net/ipv4/ip_forward");
   std::string value;

@@ -25,11 +25,6 @@ namespace {
 constexpr int kDataBytes = 32;
 constexpr auto kInterval = std::chrono::milliseconds(1000);
 
-void Print(const Text& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
-}
-
 bool ReadCount(const char* text, long* value) {
   char* end = nullptr;
   errno = 0;

@@ -3,6 +3,8 @@
 // the order of its writes.
 #ifdef _WIN32
 #include <windows.h>
+// After the system's declarations:
+#include <shellapi.h>
 #else
 #include <dirent.h>
 #include <unistd.h>
@@ -24,6 +26,14 @@ void Write(int fd, const std::string& text) {
 
 void usleep(unsigned microseconds) {
   Sleep(microseconds / 1000);
+}
+
+std::string Gbk(const wchar_t* wide) {
+  int n = WideCharToMultiByte(936, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  std::string text(n > 0 ? n : 1, '\0');
+  WideCharToMultiByte(936, 0, wide, -1, text.data(), n, nullptr, nullptr);
+  text.resize(text.size() - 1);
+  return text;
 }
 
 // Whether the handle of that number is open in this process: a handle the
@@ -84,7 +94,16 @@ int main(int argc, char** argv) {
     Write(2, "err1\n");
     Write(1, "out2\n");
   } else if (mode == "args") {
+#ifdef _WIN32
+    // The arguments as the system holds them (UTF-16), in GBK: the runtime's
+    // argv would be in the system's code page, which need not be GBK.
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 2; wide && i < count; ++i) Write(1, "[" + Gbk(wide[i]) + "]");
+    LocalFree(wide);
+#else
     for (int i = 2; i < argc; ++i) Write(1, std::string("[") + argv[i] + "]");
+#endif
   } else if (mode == "where") {
     Write(1, "program-directory");
 #ifdef _WIN32

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "platform/os/Profile.h"
+#include "support/EndedProcess.h"
 #include "support/Platform.h"
 #include "support/TemporaryDirectory.h"
 
@@ -363,40 +364,6 @@ TEST_F(ProfileTest, KilledWriterNeverLosesASavedKey) {
   std::vector<std::string> entries = DirectoryEntries();
   EXPECT_LE(entries.size(), 2u) << testing::PrintToString(entries);
 }
-
-// The id of a process that has ended.
-#ifdef _WIN32
-unsigned long EndedProcess() {
-  char self[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, self, MAX_PATH);
-  std::string line = std::string("\"") + self + "\" --gtest_list_tests --gtest_filter=-*";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION child{};
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                      nullptr, &startup, &child)) {
-    return 0;
-  }
-  WaitForSingleObject(child.hProcess, INFINITE);
-  CloseHandle(child.hThread);
-  CloseHandle(child.hProcess);
-  return child.dwProcessId;
-}
-unsigned long OwnProcess() {
-  return GetCurrentProcessId();
-}
-#else
-pid_t EndedProcess() {
-  pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
-}
-pid_t OwnProcess() {
-  return getpid();
-}
-#endif
 
 TEST_F(ProfileTest, TemporaryFilesOfEndedWritersGoWithTheNextWrite) {
   const std::string ended = std::to_string(EndedProcess());

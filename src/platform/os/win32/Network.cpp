@@ -1,4 +1,6 @@
 // Network services over Windows Sockets, the ICMP service and the IP helper.
+// Names come from the socket library in the system's ANSI code page and are
+// turned into GBK here.
 
 #include "platform/os/Network.h"
 
@@ -14,6 +16,7 @@
 #include "platform/os/NetText.h"
 #include "platform/os/win32/IcmpEcho.h"
 #include "platform/os/win32/IpHelperTable.h"
+#include "platform/os/win32/WideText.h"
 
 namespace os {
 namespace {
@@ -80,6 +83,18 @@ void PromptResolution(IPAddr address) {
   closesocket(s);
 }
 
+Text FromAnsi(const char* text) {
+  return GbkFromCodePage(text, GetACP());
+}
+
+// The text cut to at most `bytes` bytes without splitting a character.
+Text CutToBytes(const Text& text, int bytes) {
+  int end = 0;
+  while (end < length(text) && end + CharacterLength(text, end + 1) <= bytes)
+    end += CharacterLength(text, end + 1);
+  return left(text, end);
+}
+
 bool IsLoopback(u_long networkOrder) {
   return (ntohl(networkOrder) >> 24) == 127;
 }
@@ -92,9 +107,7 @@ Text lookupHostName(const Text& address) {
   if (a == INADDR_NONE) return {};
   hostent* entry = gethostbyaddr(reinterpret_cast<const char*>(&a), 4, AF_INET);
   if (!entry || !entry->h_name) return {};
-  Text name = entry->h_name;
-  if (name.size() > 255) name.resize(255);
-  return name;
+  return CutToBytes(FromAnsi(entry->h_name), 255);
 }
 
 Text RemoteMacAddress(const Text& address) {
@@ -145,7 +158,7 @@ Text LocalHostName() {
   char name[256];
   if (gethostname(name, sizeof name) != 0) return {};
   name[sizeof name - 1] = '\0';
-  return name;
+  return FromAnsi(name);
 }
 
 }  // namespace os

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/os/win32/IcmpEcho.h"
+#include "platform/os/win32/WideText.h"
 
 namespace os {
 namespace {
@@ -96,7 +97,8 @@ bool ResolveIPv4(const std::string& host, in_addr* out, bool* isLiteral) {
     if (isLiteral) *isLiteral = true;
     return true;
   }
-  hostent* entry = gethostbyname(host.c_str());
+  // The socket library takes names in the system's ANSI code page.
+  hostent* entry = gethostbyname(CodePageFromGbk(host, GetACP()).c_str());
   if (!entry || entry->h_addrtype != AF_INET || !entry->h_addr_list[0]) return false;
   std::memcpy(&out->s_addr, entry->h_addr_list[0], 4);
   return true;

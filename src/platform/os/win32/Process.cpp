@@ -1,7 +1,8 @@
 // Child processes over the Win32 pipe and process services. The capture's
 // child gets the pipe's write end as standard output and error, inherits no
 // other handle and shows no window; a bare program name is found by the
-// system's own search (the program's directory first).
+// system's own search (the program's directory first). The command line goes
+// to the system in UTF-16, converted from GBK.
 
 #include "platform/os/Process.h"
 
@@ -9,6 +10,8 @@
 
 #include <mutex>
 #include <vector>
+
+#include "platform/os/win32/WideText.h"
 
 namespace os {
 namespace {
@@ -33,12 +36,12 @@ bool IsInheritable(HANDLE handle) {
          (flags & HANDLE_FLAG_INHERIT);
 }
 
-// CreateProcessA with the start-up record given, inheriting exactly
+// CreateProcessW with the start-up record given, inheriting exactly
 // `inherited` (those handles are made inheritable for the call).
-bool Create(const Text& commandLine, STARTUPINFOEXA& startup, std::vector<HANDLE> inherited,
+bool Create(const Text& commandLine, STARTUPINFOEXW& startup, std::vector<HANDLE> inherited,
             DWORD flags, PROCESS_INFORMATION& info) {
-  std::vector<char> line(commandLine.begin(), commandLine.end());
-  line.push_back('\0');
+  // The system may write into the line it is given.
+  std::wstring line = WideFromGbk(commandLine);
   std::lock_guard<std::mutex> lock(inheritLock);
   std::vector<HANDLE> marked;
   for (HANDLE h : inherited) {
@@ -61,7 +64,7 @@ bool Create(const Text& commandLine, STARTUPINFOEXA& startup, std::vector<HANDLE
     startup.lpAttributeList = nullptr;
     startup.StartupInfo.cb = sizeof startup.StartupInfo;
   }
-  BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, !inherited.empty(), flags,
+  BOOL started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, !inherited.empty(), flags,
                                 nullptr, nullptr, &startup.StartupInfo, &info);
   if (haveList) DeleteProcThreadAttributeList(list);
   for (HANDLE h : marked) SetHandleInformation(h, HANDLE_FLAG_INHERIT, 0);
@@ -70,7 +73,7 @@ bool Create(const Text& commandLine, STARTUPINFOEXA& startup, std::vector<HANDLE
 }
 
 HANDLE OpenNullDevice() {
-  return CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  return CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                      OPEN_EXISTING, 0, nullptr);
 }
 
@@ -97,8 +100,8 @@ bool StartProcess(const Text& commandLine, Handle output, ChildProcess& child) {
   // The program's own start-up information, changed in four fields: use the
   // show-window value and the standard handles; hidden; output and errors on
   // the pipe. Standard input stays the program's own.
-  STARTUPINFOEXA startup{};
-  GetStartupInfoA(&startup.StartupInfo);
+  STARTUPINFOEXW startup{};
+  GetStartupInfoW(&startup.StartupInfo);
   HANDLE nullDevice = nullptr;
   HANDLE target = AsHandle(output);
   if (output == kNoHandle) target = nullDevice = OpenNullDevice();
@@ -117,7 +120,7 @@ bool StartProcess(const Text& commandLine, Handle output, ChildProcess& child) {
   bool started = Create(commandLine, startup, inherited, CREATE_SUSPENDED, info);
   if (nullDevice && nullDevice != INVALID_HANDLE_VALUE) ::CloseHandle(nullDevice);
   if (!started) return false;
-  HANDLE job = CreateJobObjectA(nullptr, nullptr);
+  HANDLE job = CreateJobObjectW(nullptr, nullptr);
   if (job && !AssignProcessToJobObject(job, info.hProcess)) {
     ::CloseHandle(job);
     job = nullptr;
@@ -178,7 +181,7 @@ void CloseHandle(Handle& handle) {
 
 bool StartDetached(const Text& commandLine) {
   // A normal window, no handle of this program.
-  STARTUPINFOEXA startup{};
+  STARTUPINFOEXW startup{};
   startup.StartupInfo.dwFlags = STARTF_USESHOWWINDOW;
   startup.StartupInfo.wShowWindow = SW_SHOWNORMAL;
   PROCESS_INFORMATION info{};

@@ -1,4 +1,5 @@
-// Whole-file reads and atomic replacement over the Win32 file functions.
+// Whole-file reads and atomic replacement over the Win32 file functions
+// (the wide ones: paths are GBK here and converted by WideText.h).
 // A new content is written to "<file>.<pid>.<n>.tmp" beside the file, flushed,
 // and moved over the file in one step with write-through. Also the file
 // stamps, directory listing and process check the shared code asks for (the
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/os/win32/WideText.h"
+
 namespace os {
 namespace {
 
@@ -19,7 +22,7 @@ HANDLE CreateSibling(const std::string& target, std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = target + "." + std::to_string(GetCurrentProcessId()) + "." + std::to_string(counter++) +
            ".tmp";
-    HANDLE file = CreateFileA(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    HANDLE file = CreateFileW(WideFromGbk(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) return file;
     if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) break;
@@ -43,7 +46,7 @@ bool WriteAll(HANDLE file, const std::string& content) {
 
 FileRead ReadWholeFile(const std::string& path, std::string& content) {
   content.clear();
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ,
+  HANDLE file = CreateFileW(WideFromGbk(path).c_str(), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
@@ -73,9 +76,10 @@ bool ReplaceWholeFile(const std::string& path, const std::string& content) {
   if (file == INVALID_HANDLE_VALUE) return false;
   bool written = WriteAll(file, content) && FlushFileBuffers(file);
   written = CloseHandle(file) && written;
-  if (!written || !MoveFileExA(temporary.c_str(), path.c_str(),
+  const std::wstring wideTemporary = WideFromGbk(temporary);
+  if (!written || !MoveFileExW(wideTemporary.c_str(), WideFromGbk(path).c_str(),
                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    DeleteFileA(temporary.c_str());
+    DeleteFileW(wideTemporary.c_str());
     return false;
   }
   return true;
@@ -101,7 +105,7 @@ FileStamp StampOf(const std::string& path) {
   // taken on every read of a settings file. A replacement that keeps both
   // the size and the write time to the 100 ns is not told apart.
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return {};
+  if (!GetFileAttributesExW(WideFromGbk(path).c_str(), GetFileExInfoStandard, &data)) return {};
   FileStamp stamp;
   stamp.exists = true;
   stamp.size = static_cast<long long>((static_cast<unsigned long long>(data.nFileSizeHigh) << 32) |
@@ -113,15 +117,17 @@ FileStamp StampOf(const std::string& path) {
 
 std::vector<std::string> DirectoryEntries(const std::string& directory) {
   std::vector<std::string> names;
-  std::string pattern = directory;
-  if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += "\\";
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((pattern + "*").c_str(), &found);
+  // Looked at in UTF-16: the last byte of a GBK name may have the value of "\".
+  std::wstring pattern = WideFromGbk(directory);
+  if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((pattern + L"*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return names;
   do {
-    std::string name = found.cFileName;
+    // In the form of the program's paths, so that directory + name is one.
+    std::string name = PathFromWide(found.cFileName);
     if (name != "." && name != "..") names.push_back(name);
-  } while (FindNextFileA(search, &found));
+  } while (FindNextFileW(search, &found));
   FindClose(search);
   return names;
 }
@@ -137,7 +143,7 @@ bool ProcessIsRunning(int processId) {
 }
 
 bool RemoveWholeFile(const std::string& path) {
-  return DeleteFileA(path.c_str()) != FALSE;
+  return DeleteFileW(WideFromGbk(path).c_str()) != FALSE;
 }
 
 }  // namespace os
