@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <utility>
 
 #include "app/MainWindow.h"
 #include "app/ToolbarCommands.h"
 #include "monitor/HostTable.h"
 #include "process/AppState.h"
+#include "support/EndedProcess.h"
 #include "support/MainWindowFixture.h"
 
 namespace {
@@ -48,6 +52,24 @@ TEST_F(MainWindowTest, OpensWithToolbarStatesAndWithoutConfig) {
   EXPECT_EQ(HostGrid().CellText(0, 4), "结果");
   EXPECT_EQ(HostGrid().ColumnWidth(5), 0);
   EXPECT_EQ(pingDelayMs, 500);
+}
+
+// A settings write cut off (the program killed) leaves its temporary file
+// beside config.ini: start-up removes it before the settings are read; that
+// of a write in flight stays.
+TEST_F(MainWindowTest, StartUpRemovesWhatCutOffWritesLeft) {
+  WriteConfig("[list]\r\na=10.0.0.1\r\n");
+  const auto ended = EndedProcess();
+  ASSERT_NE(ended, 0) << "no process could be started";
+  const std::string cutOff = ConfigPath() + "." + std::to_string(ended) + ".3.tmp";
+  const std::string inFlight = ConfigPath() + "." + std::to_string(OwnProcess()) + ".4.tmp";
+  std::ofstream(cutOff) << "[list]\r\n";
+  std::ofstream(inFlight) << "[list]\r\n";
+  OpenMainWindow();
+  EXPECT_FALSE(std::filesystem::exists(cutOff));
+  EXPECT_TRUE(std::filesystem::exists(inFlight));
+  EXPECT_EQ(ReadConfig(), "[list]\r\na=10.0.0.1\r\n");
+  EXPECT_EQ(HostGrid().RowCount(), 2);
 }
 
 TEST_F(MainWindowTest, LoadsSavedHostsInFileOrder) {

@@ -3,9 +3,12 @@
 //   both     one line on standard output, one on standard error
 //   zero     "ab", a zero byte, "cd" in one write, then later "ef"
 //   forever  one line, then never ends
+//   console  a text in its console's code page, its first byte in a write of
+//            its own
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #endif
 
 #include <chrono>
@@ -21,6 +24,25 @@ namespace {
 void WriteOut(const char* bytes, size_t size) {
   std::fwrite(bytes, 1, size, stdout);
   std::fflush(stdout);
+}
+
+// What the child prints in its console's code page: on Windows the OEM code
+// page, on Linux GBK. The captures of the test read it as GBK "中文" or "café".
+std::string ConsoleText() {
+#ifdef _WIN32
+  switch (GetOEMCP()) {
+    case 950:
+      return "\xA4\xA4\xA4\xE5";  // Big5
+    case 437:
+    case 850:
+      return "caf\x82";
+    case 65001:
+      return "\xE4\xB8\xAD\xE6\x96\x87";
+    default:
+      break;
+  }
+#endif
+  return "\xD6\xD0\xCE\xC4";
 }
 
 }  // namespace
@@ -46,6 +68,11 @@ int main(int argc, char** argv) {
     WriteOut("ab\0cd", 5);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     WriteOut("ef", 2);
+  } else if (mode == "console") {
+    const std::string text = ConsoleText();
+    WriteOut(text.data(), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    WriteOut(text.data() + 1, text.size() - 1);
   } else if (mode == "forever") {
     std::puts("started");
     std::fflush(stdout);

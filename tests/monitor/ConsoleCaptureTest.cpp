@@ -46,6 +46,19 @@ TEST(ConsoleCapture, AZeroByteEndsItsReadOnly) {
   EXPECT_EQ(runAndCapture("kv_capture_child zero"), "abef");
 }
 
+// The child prints in its console's code page (on Windows the OEM code page:
+// 950, 437 ... outside a Simplified Chinese system), a character split over
+// two reads; the capture is GBK.
+TEST(ConsoleCapture, OutputInTheConsoleCodePageEndsAsGbk) {
+#ifdef _WIN32
+  const unsigned codePage = GetOEMCP();
+#else
+  const unsigned codePage = 936;
+#endif
+  const Text expected = codePage == 437 || codePage == 850 ? "café" : "中文";
+  EXPECT_EQ(runAndCapture("kv_capture_child console"), expected);
+}
+
 TEST(ConsoleCapture, MissingProgramGivesEmptyTextPromptly) {
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(runAndCapture("kv-no-such-program -n 1"), "");
