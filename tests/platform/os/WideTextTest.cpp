@@ -89,6 +89,28 @@ TEST(WideText, OtherCodePagesComeOutAsGbk) {
   EXPECT_EQ(os::CodePageFromGbk("中文 é", 437), "?? \x82");
 }
 
+// Names the system hands over in its ANSI code page (host and adapter names).
+TEST(WideText, AnsiNamesComeOutAsGbk) {
+  struct Case {
+    unsigned codePage;
+    std::string ansi;
+    Text gbk;
+  };
+  const Case cases[] = {
+      {936, "主机-01", "主机-01"},
+      {950, "\xA5\x44\xBE\xF7-01", "主機-01"},
+      {1252, "caf\xE9-01", "café-01"},
+  };
+  bool tested = false;
+  for (const Case& c : cases) {
+    if (c.codePage != GetACP()) continue;
+    EXPECT_EQ(os::GbkFromAnsi(c.ansi), c.gbk);
+    EXPECT_EQ(os::AnsiFromGbk(c.gbk), c.ansi);
+    tested = true;
+  }
+  if (!tested) GTEST_SKIP() << "no case for ANSI code page " << GetACP();
+}
+
 // Bytes that are no text of their code page: the text around them stays,
 // and what comes out is GBK a parser can step through.
 TEST(WideText, BytesInvalidInTheirCodePageGiveGbk) {

@@ -37,10 +37,6 @@ bool Usable(const char* address) {
   return address[0] != '\0' && std::string(address) != "0.0.0.0";
 }
 
-Text FromAnsi(const char* text) {
-  return GbkFromCodePage(text, GetACP());
-}
-
 Text LocalTimeText(time_t t) {
   if (t <= 0) return {};
   std::tm* local = std::localtime(&t);
@@ -58,7 +54,7 @@ ResolverConfig ReadResolverConfig() {
   auto* info = reinterpret_cast<FIXED_INFO*>(buffer.data());
   for (const IP_ADDR_STRING* s = &info->DnsServerList; s; s = s->Next)
     if (Usable(s->IpAddress.String)) config.servers.push_back(s->IpAddress.String);
-  if (info->DomainName[0]) config.searchDomains.push_back(FromAnsi(info->DomainName));
+  if (info->DomainName[0]) config.searchDomains.push_back(GbkFromAnsi(info->DomainName));
   return config;
 }
 
@@ -70,9 +66,9 @@ std::vector<Adapter> ListAdapters() {
   for (auto* info = reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data()); info; info = info->Next) {
     if (info->Type == MIB_IF_TYPE_LOOPBACK) continue;
     Adapter a;
-    a.name = FromAnsi(info->AdapterName);
+    a.name = GbkFromAnsi(info->AdapterName);
     a.index = static_cast<int>(info->Index);
-    a.description = info->Description[0] ? FromAnsi(info->Description) : a.name;
+    a.description = info->Description[0] ? GbkFromAnsi(info->Description) : a.name;
     a.type = TypeOf(info->Type);
     if (info->AddressLength > 0 && info->AddressLength <= MAX_ADAPTER_ADDRESS_LENGTH)
       a.hardwareAddress.assign(info->Address, info->Address + info->AddressLength);

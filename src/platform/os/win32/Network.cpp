@@ -83,10 +83,6 @@ void PromptResolution(IPAddr address) {
   closesocket(s);
 }
 
-Text FromAnsi(const char* text) {
-  return GbkFromCodePage(text, GetACP());
-}
-
 // The text cut to at most `bytes` bytes without splitting a character.
 Text CutToBytes(const Text& text, int bytes) {
   int end = 0;
@@ -107,7 +103,7 @@ Text lookupHostName(const Text& address) {
   if (a == INADDR_NONE) return {};
   hostent* entry = gethostbyaddr(reinterpret_cast<const char*>(&a), 4, AF_INET);
   if (!entry || !entry->h_name) return {};
-  return CutToBytes(FromAnsi(entry->h_name), 255);
+  return CutToBytes(GbkFromAnsi(entry->h_name), 255);
 }
 
 Text RemoteMacAddress(const Text& address) {
@@ -158,7 +154,7 @@ Text LocalHostName() {
   char name[256];
   if (gethostname(name, sizeof name) != 0) return {};
   name[sizeof name - 1] = '\0';
-  return FromAnsi(name);
+  return GbkFromAnsi(name);
 }
 
 }  // namespace os

@@ -98,7 +98,7 @@ bool ResolveIPv4(const std::string& host, in_addr* out, bool* isLiteral) {
     return true;
   }
   // The socket library takes names in the system's ANSI code page.
-  hostent* entry = gethostbyname(CodePageFromGbk(host, GetACP()).c_str());
+  hostent* entry = gethostbyname(AnsiFromGbk(host).c_str());
   if (!entry || entry->h_addrtype != AF_INET || !entry->h_addr_list[0]) return false;
   std::memcpy(&out->s_addr, entry->h_addr_list[0], 4);
   return true;

@@ -131,4 +131,12 @@ Text CodePageFromGbk(std::string_view gbk, unsigned codePage) {
   return Encode(codePage, WideFromGbk(gbk));
 }
 
+Text GbkFromAnsi(std::string_view text) {
+  return GbkFromCodePage(text, GetACP());
+}
+
+Text AnsiFromGbk(std::string_view gbk) {
+  return CodePageFromGbk(gbk, GetACP());
+}
+
 }  // namespace os

@@ -34,4 +34,9 @@ Text GbkFromCodePage(std::string_view bytes, unsigned codePage);
 // a character that code page has not becomes its stand-in ("?").
 Text CodePageFromGbk(std::string_view gbk, unsigned codePage);
 
+// Texts the system hands over or takes in its ANSI code page (the socket
+// library's and the IP helper's names), from and to GBK.
+Text GbkFromAnsi(std::string_view text);
+Text AnsiFromGbk(std::string_view gbk);
+
 }  // namespace os
