@@ -1,6 +1,8 @@
 // The Win32 toolkit's own side of the windows: the child windows a table
-// gives, the icon and font, the list's column headers, the toolbar's
-// pictures, and the system's message boxes.
+// gives, the icon and font, the texts as Windows holds them, the list's
+// column headers, the toolbar's pictures, and the system's message boxes.
+// Every text is read back from Windows in UTF-16 and converted here with
+// code page 936, so these pass whatever the system's code page is.
 #include <gtest/gtest.h>
 #include <windows.h>
 // after windows.h, which it needs
@@ -8,7 +10,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -44,10 +49,37 @@ int Scaled(int pixels) {
   return MulDiv(pixels, dpi, 96);
 }
 
-Text WindowText(HWND hwnd) {
-  char text[256] = {};
-  GetWindowTextA(hwnd, text, sizeof text);
+constexpr UINT kGbk = 936;
+
+Text Gbk(std::wstring_view wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  Text text(static_cast<size_t>(size) * 2, '\0');
+  const int n = WideCharToMultiByte(kGbk, 0, wide.data(), size, text.data(),
+                                    static_cast<int>(text.size()), nullptr, nullptr);
+  text.resize(static_cast<size_t>(n > 0 ? n : 0));
   return text;
+}
+
+std::wstring Wide(const Text& gbk) {
+  std::wstring wide(gbk.size(), L'\0');
+  const int n = MultiByteToWideChar(kGbk, 0, gbk.data(), static_cast<int>(gbk.size()), wide.data(),
+                                    static_cast<int>(wide.size()));
+  wide.resize(static_cast<size_t>(n > 0 ? n : 0));
+  return wide;
+}
+
+Text WindowText(HWND hwnd) {
+  wchar_t text[256] = {};
+  GetWindowTextW(hwnd, text, 256);
+  return Gbk(text);
+}
+
+// A text a control message fills in (LB_GETTEXT, SB_GETTEXT and the like).
+Text MessageText(HWND hwnd, UINT message, WPARAM wParam) {
+  wchar_t text[256] = {};
+  SendMessageW(hwnd, message, wParam, reinterpret_cast<LPARAM>(text));
+  return Gbk(text);
 }
 
 TEST(Win32Windows, AreBuiltFromTheirTableWithNamedControlsAndRoomForThem) {
@@ -82,16 +114,172 @@ TEST(Win32Windows, AreBuiltFromTheirTableWithNamedControlsAndRoomForThem) {
   EXPECT_FALSE(window.Get<Grid>("透明标签1").IsValid()) << "kind must match";
   EXPECT_FALSE(window.Get<Control>("没有").IsValid());
 
-  EXPECT_NE(GetClassLongPtrA(top, GCLP_HICON), 0u);
-  EXPECT_NE(GetClassLongPtrA(top, GCLP_HICONSM), 0u);
-  // The Chinese dialog font, 9 points.
-  LOGFONTA font{};
-  auto handle = reinterpret_cast<HFONT>(SendMessageA(grid, WM_GETFONT, 0, 0));
+  EXPECT_NE(GetClassLongPtrW(top, GCLP_HICON), 0u);
+  EXPECT_NE(GetClassLongPtrW(top, GCLP_HICONSM), 0u);
+  // The system's message font at 9 points, its character set left to the
+  // system (a Chinese one where there is none would give another face).
+  LOGFONTW font{};
+  auto handle = reinterpret_cast<HFONT>(SendMessageW(grid, WM_GETFONT, 0, 0));
   ASSERT_NE(handle, nullptr);
-  GetObjectA(handle, sizeof font, &font);
-  EXPECT_EQ(font.lfCharSet, GB2312_CHARSET);
+  GetObjectW(handle, sizeof font, &font);
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+  EXPECT_EQ(std::wstring(font.lfFaceName), std::wstring(metrics.lfMessageFont.lfFaceName));
+  EXPECT_EQ(font.lfCharSet, DEFAULT_CHARSET);
   EXPECT_EQ(font.lfHeight, -Scaled(12));  // 9 points
   window.Close();
+}
+
+// What a control draws of itself onto white (its client area).
+std::vector<COLORREF> Printed(HWND control) {
+  RECT client{};
+  GetClientRect(control, &client);
+  HDC dc = CreateCompatibleDC(nullptr);
+  BITMAPINFO info{};
+  info.bmiHeader = {
+      sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  GdiFlush();
+  const auto* first = static_cast<const COLORREF*>(bits);
+  std::vector<COLORREF> pixels(first, first + client.right * client.bottom);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return pixels;
+}
+
+// The windows' font draws Chinese on any system locale (its face has the
+// glyphs, or the system's font linking and fallback supply them), both where
+// a control draws its text itself (a label) and where it lays it out with
+// Uniscribe (an edit box): two characters draw as themselves, not as nothing
+// and not as the same missing-glyph box.
+TEST(Win32Windows, ControlsDrawChineseCharacters) {
+  Window window(test::EveryControlSpec());
+  window.Show();
+  for (const Text name : {"编辑框1", "透明标签1"}) {
+    SCOPED_TRACE(name);
+    Control control = window.Get<Control>(name);
+    HWND hwnd = ControlWindowOf(window, name);
+    auto drawn = [&](const Text& text) {
+      control.SetText(text);
+      return Printed(hwnd);
+    };
+    const auto blank = drawn("");
+    const auto add = drawn("添");
+    const auto more = drawn("加");
+    EXPECT_TRUE(add != blank && more != blank) << "nothing drawn";
+    EXPECT_TRUE(add != more) << "both drawn as the same box";
+  }
+  window.Close();
+}
+
+// Each text the program sets is the same characters in Windows: read back
+// through the system, not through the toolkit's own copies.
+TEST(Win32Windows, TextsReachWindowsAsTheirCharacters) {
+  Window window(test::EveryControlSpec());
+  Toolbar bar = window.Get<Toolbar>("工具条");
+  bar.AddButton("添加", "添加要测试的主机", 0, true);
+  Grid grid = window.Get<Grid>("高级表格1");
+  grid.SetColumnCount(2);
+  grid.SetRowCount(3);
+  grid.SetCellText(0, 1, "结果");
+  grid.SetCellText(2, 1, "请求超时");
+  window.Get<ListBox>("列表框1").InsertItem(0, "[ 12:00:00 ] 初始化中……");
+  window.Get<ComboBox>("组合框1").AddItem("每秒一次");
+  window.Get<StatusBar>("状态条1").SetPartText(0, "当前状态：就绪");
+  window.Get<Label>("透明标签1").SetText("结束IP地址：");
+  window.Show();
+
+  EXPECT_EQ(WindowText(TopLevel(window)), "每种控件");
+  EXPECT_EQ(WindowText(ControlWindowOf(window, "按钮1")), "添 加");
+  EXPECT_EQ(WindowText(ControlWindowOf(window, "选择框1")), "保存为常用");
+  EXPECT_EQ(WindowText(ControlWindowOf(window, "透明标签1")), "结束IP地址：");
+
+  // The grid's cells are drawn by the toolkit; the list hands out the same
+  // text when asked for an item (as a screen reader asks).
+  HWND list = ControlWindowOf(window, "高级表格1");
+  wchar_t cell[64] = {};
+  LVITEMW item{};
+  item.iSubItem = 1;
+  item.pszText = cell;
+  item.cchTextMax = 64;
+  SendMessageW(list, LVM_GETITEMTEXTW, 1, reinterpret_cast<LPARAM>(&item));
+  EXPECT_EQ(Gbk(cell), "请求超时");
+  item.cchTextMax = 3;  // too short: cut, and ended
+  SendMessageW(list, LVM_GETITEMTEXTW, 1, reinterpret_cast<LPARAM>(&item));
+  EXPECT_EQ(Gbk(cell), "请求");
+
+  EXPECT_EQ(MessageText(ControlWindowOf(window, "列表框1"), LB_GETTEXT, 0),
+            "[ 12:00:00 ] 初始化中……");
+  EXPECT_EQ(MessageText(ControlWindowOf(window, "组合框1"), CB_GETLBTEXT, 0), "每秒一次");
+  EXPECT_EQ(MessageText(ControlWindowOf(window, "状态条1"), SB_GETTEXTW, 0), "当前状态：就绪");
+
+  // The toolbar's caption, and its hint as the tooltip gets it.
+  HWND toolbar = ControlWindowOf(window, "工具条");
+  TBBUTTON button{};
+  ASSERT_TRUE(SendMessageW(toolbar, TB_GETBUTTON, 0, reinterpret_cast<LPARAM>(&button)));
+  EXPECT_EQ(MessageText(toolbar, TB_GETBUTTONTEXTW, static_cast<WPARAM>(button.idCommand)), "添加");
+  HWND tooltip = reinterpret_cast<HWND>(SendMessageW(toolbar, TB_GETTOOLTIPS, 0, 0));
+  ASSERT_NE(tooltip, nullptr);
+  wchar_t hint[128] = {};
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = toolbar;
+  tool.uId = static_cast<UINT_PTR>(button.idCommand);
+  tool.lpszText = hint;
+  SendMessageW(tooltip, TTM_GETTEXTW, 128, reinterpret_cast<LPARAM>(&tool));
+  EXPECT_EQ(Gbk(hint), "添加要测试的主机");
+
+  // What the user types or pastes in Windows reads as GBK.
+  HWND edit = ControlWindowOf(window, "编辑框1");
+  SetWindowTextW(edit, Wide("主机 10.0.0.1").c_str());
+  EXPECT_EQ(window.Get<EditBox>("编辑框1").GetText(), "主机 10.0.0.1");
+  window.Close();
+}
+
+// Typing goes in as the characters a keyboard or an input method gives a
+// Unicode window; the selection is cut where the box counts characters.
+TEST(Win32Windows, TypedChineseReachesTheBoxAsItsCharacters) {
+  Window window(test::EveryControlSpec());
+  window.Show();
+  EditBox edit = window.Get<EditBox>("编辑框1");
+  edit.SetText("");
+  edit.UserType("别名a1");
+  EXPECT_EQ(WindowText(ControlWindowOf(window, "编辑框1")), "别名a1");
+  SendMessageW(ControlWindowOf(window, "编辑框1"), EM_SETSEL, 1, 3);
+  EXPECT_EQ(edit.SelectedText(), "名a");
+  window.Close();
+}
+
+// The clipboard carries Unicode text: what the program copies reads right in
+// any other program, and what another program copies reads as GBK here.
+TEST(Win32Windows, ClipboardCarriesUnicodeText) {
+  ASSERT_TRUE(SetClipboardText("已将 10.0.0.1 复制"));
+  std::wstring held;
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+    held = static_cast<const wchar_t*>(GlobalLock(memory));
+    GlobalUnlock(memory);
+  }
+  CloseClipboard();
+  EXPECT_EQ(Gbk(held), "已将 10.0.0.1 复制");
+
+  const std::wstring copied = Wide("请求超时 127.0.0.1");
+  const size_t bytes = (copied.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  ASSERT_NE(memory, nullptr);
+  std::memcpy(GlobalLock(memory), copied.c_str(), bytes);
+  GlobalUnlock(memory);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  ASSERT_NE(SetClipboardData(CF_UNICODETEXT, memory), nullptr);
+  CloseClipboard();
+  EXPECT_EQ(ClipboardText(), "请求超时 127.0.0.1");
 }
 
 struct ShownHeader {
@@ -107,16 +295,16 @@ std::ostream& operator<<(std::ostream& out, const ShownHeader& header) {
 
 std::vector<ShownHeader> ShownHeaders(HWND list) {
   std::vector<ShownHeader> headers;
-  HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
-  const int count = static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+  HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+  const int count = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
   for (int c = 0; c < count; ++c) {
-    char text[64] = {};
-    LVCOLUMNA column{};
+    wchar_t text[64] = {};
+    LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_FMT | LVCF_WIDTH;
     column.pszText = text;
-    column.cchTextMax = sizeof text;
-    SendMessageA(list, LVM_GETCOLUMNA, c, reinterpret_cast<LPARAM>(&column));
-    headers.push_back({text, column.fmt & LVCFMT_JUSTIFYMASK, column.cx});
+    column.cchTextMax = 64;
+    SendMessageW(list, LVM_GETCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
+    headers.push_back({Gbk(text), column.fmt & LVCFMT_JUSTIFYMASK, column.cx});
   }
   return headers;
 }
@@ -153,9 +341,9 @@ TEST(Win32Windows, ListHeadersFollowTheHeaderRowAndTheWidths) {
                                                           {"", LVCFMT_LEFT, Scaled(80)}}));
 
   // A width the user dragged is set back to the program's when it asks.
-  SendMessageA(list, LVM_SETCOLUMNWIDTH, 0, Scaled(90));
+  SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, Scaled(90));
   grid.SetColumnWidth(0, 40);
-  EXPECT_EQ(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0), Scaled(40));
+  EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0), Scaled(40));
   window.Close();
 }
 
@@ -164,7 +352,7 @@ TEST(Win32Windows, ToolbarHoldsElevenPicturesDrawnForTheScreen) {
   Window window(test::EveryControlSpec());
   HWND bar = ControlWindowOf(window, "工具条");
   ASSERT_NE(bar, nullptr);
-  auto images = reinterpret_cast<HIMAGELIST>(SendMessageA(bar, TB_GETIMAGELIST, 0, 0));
+  auto images = reinterpret_cast<HIMAGELIST>(SendMessageW(bar, TB_GETIMAGELIST, 0, 0));
   ASSERT_NE(images, nullptr);
   EXPECT_EQ(ImageList_GetImageCount(images), 11);
   const int side = Scaled(24);
@@ -189,20 +377,20 @@ std::thread AnswerBox(const Text& caption, int button, BoxSeen& seen) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     HWND box = nullptr;
     while (!box && std::chrono::steady_clock::now() < deadline) {
-      box = FindWindowA("#32770", caption.c_str());
+      box = FindWindowW(L"#32770", Wide(caption).c_str());
       if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (!box) return;
-    char text[256] = {};
-    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-    seen.text = text;
+    wchar_t text[256] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 256);
+    seen.text = Gbk(text);
     seen.owner = GetWindow(box, GW_OWNER);
     // The box's icon is a static control of its own, shown when there is one.
     HWND icon = GetDlgItem(box, 0x14);
     if (!icon) icon = GetDlgItem(box, 0x440);
-    seen.questionIcon = icon && IsWindowVisible(icon) && SendMessageA(icon, STM_GETICON, 0, 0);
+    seen.questionIcon = icon && IsWindowVisible(icon) && SendMessageW(icon, STM_GETICON, 0, 0);
     seen.found = true;
-    PostMessageA(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
+    PostMessageW(box, WM_COMMAND, static_cast<WPARAM>(button), 0);
   });
 }
 

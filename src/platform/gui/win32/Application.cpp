@@ -23,7 +23,7 @@ bool started = false;        // GUI thread only: an Application exists
 // Wakes a loop that waits for messages, so that it sees a flag change.
 void WakeLoop() {
   if (void* window = win32::CallWindowHandle())
-    PostMessageA(static_cast<HWND>(window), WM_NULL, 0, 0);
+    PostMessageW(static_cast<HWND>(window), WM_NULL, 0, 0);
 }
 
 void Dispatch(MSG& msg) {
@@ -34,10 +34,10 @@ void Dispatch(MSG& msg) {
   // Tab and the arrow keys move between the controls of our windows.
   HWND top = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
   if (top && msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST && win32::IsOurWindow(top) &&
-      IsDialogMessageA(top, &msg))
+      IsDialogMessageW(top, &msg))
     return;
   TranslateMessage(&msg);
-  DispatchMessageA(&msg);
+  DispatchMessageW(&msg);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ namespace win32 {
 
 void PumpAvailable() {
   MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) Dispatch(msg);
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) Dispatch(msg);
 }
 
 void PumpOrWait() {

@@ -4,6 +4,7 @@
 #include "platform/gui/Gui.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
+#include "platform/gui/win32/WideTexts.h"
 
 namespace gui {
 namespace win32 {
@@ -20,7 +21,7 @@ class CaptionedWindow : public ControlWindow {
  public:
   void SetTextValue(const Text& text) override {
     text_ = text;
-    SetWindowTextA(hwnd, Caption(text).c_str());
+    SetWindowTextOf(hwnd, Caption(text));
   }
   Text TextValue() const override { return text_; }
 
@@ -31,7 +32,7 @@ class CaptionedWindow : public ControlWindow {
 class ButtonWindow : public CaptionedWindow {
  public:
   ButtonWindow(HWND parent, const RECT& place, int id) {
-    MakeChild(this, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, parent, place, id);
+    MakeChild(this, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, parent, place, id);
   }
   void Command(int code, int) override {
     if (code == BN_CLICKED) Raise(core, &ControlCore::onEvent);
@@ -41,7 +42,7 @@ class ButtonWindow : public CaptionedWindow {
 class CheckBoxWindow : public CaptionedWindow {
  public:
   CheckBoxWindow(HWND parent, const RECT& place, int id) {
-    MakeChild(this, "BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0, parent, place, id);
+    MakeChild(this, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0, parent, place, id);
   }
   // The window's colour shows through, as with the labels.
   HBRUSH Colors(HDC dc) override {
@@ -67,21 +68,21 @@ using win32::WithWidget;
 
 void CheckBox::SetChecked(bool checked) {
   WithWidget<CheckBoxWindow>(core_, [&](CheckBoxWindow& c) {
-    SendMessageA(c.hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(c.hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
   });
 }
 
 bool CheckBox::IsChecked() const {
   return WithWidget<CheckBoxWindow>(core_, false, [](CheckBoxWindow& c) {
-    return SendMessageA(c.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return SendMessageW(c.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
   });
 }
 
 void CheckBox::UserToggle() {
   WithWidget<CheckBoxWindow>(core_, [](CheckBoxWindow& c) {
     if (!IsWindowEnabled(c.hwnd)) return;
-    const bool checked = SendMessageA(c.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    SendMessageA(c.hwnd, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
+    const bool checked = SendMessageW(c.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    SendMessageW(c.hwnd, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
   });
 }
 

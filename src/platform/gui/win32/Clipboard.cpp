@@ -1,10 +1,14 @@
-// The clipboard, as plain text in the system's code page (GBK bytes).
+// The clipboard, as Unicode text (CF_UNICODETEXT): other programs get the
+// text whatever their code page, and Windows makes the plain-text forms
+// (CF_TEXT, CF_OEMTEXT) in the system's code page for those that ask for them.
 #include <windows.h>
 
 #include <cstring>
+#include <cwchar>
 
 #include "platform/gui/Gui.h"
 #include "platform/gui/win32/GuiThread.h"
+#include "platform/gui/win32/WideTexts.h"
 
 namespace gui {
 namespace {
@@ -24,10 +28,12 @@ bool OpenTheClipboard() {
 bool SetClipboardText(const Text& text) {
   bool taken = false;
   win32::CallOnGui([&] {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    const std::wstring wide = win32::WideFromGbk(text);
+    const size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (!memory) return;
-    if (void* bytes = GlobalLock(memory)) {
-      std::memcpy(bytes, text.c_str(), text.size() + 1);
+    if (void* units = GlobalLock(memory)) {
+      std::memcpy(units, wide.c_str(), bytes);
       GlobalUnlock(memory);
     }
     if (!OpenTheClipboard()) {
@@ -35,20 +41,22 @@ bool SetClipboardText(const Text& text) {
       return;
     }
     EmptyClipboard();
-    taken = SetClipboardData(CF_TEXT, memory) != nullptr;
+    taken = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
     if (!taken) GlobalFree(memory);
     CloseClipboard();
   });
   return taken;
 }
 
+// Text another program put there in its own code page comes as Unicode too:
+// Windows converts it with the locale the program gave it.
 Text ClipboardText() {
   Text text;
   win32::CallOnGui([&] {
     if (!OpenTheClipboard()) return;
-    if (HANDLE memory = GetClipboardData(CF_TEXT)) {
-      if (const char* bytes = static_cast<const char*>(GlobalLock(memory))) {
-        text.assign(bytes, strnlen(bytes, GlobalSize(memory)));
+    if (HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* units = static_cast<const wchar_t*>(GlobalLock(memory))) {
+        text = win32::GbkFromWide({units, wcsnlen(units, GlobalSize(memory) / sizeof(wchar_t))});
         GlobalUnlock(memory);
       }
     }

@@ -5,6 +5,7 @@
 #include "platform/gui/Gui.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
+#include "platform/gui/win32/WideTexts.h"
 
 namespace gui {
 namespace win32 {
@@ -18,24 +19,18 @@ class ComboBoxWindow : public ControlWindow {
   ComboBoxWindow(HWND parent, const RECT& place, int id) {
     RECT withList = place;
     withList.bottom += kListHeight;
-    MakeChild(this, "COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, parent, withList,
+    MakeChild(this, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, parent, withList,
               id);
   }
   void Command(int code, int) override {
     if (code == CBN_SELCHANGE) Raise(core, &ControlCore::onEvent);
   }
-  int Count() const { return static_cast<int>(SendMessageA(hwnd, CB_GETCOUNT, 0, 0)); }
+  int Count() const { return static_cast<int>(SendMessageW(hwnd, CB_GETCOUNT, 0, 0)); }
   Text Item(int index) const {
     if (index < 0 || index >= Count()) return {};
-    const LRESULT length = SendMessageA(hwnd, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length <= 0) return {};
-    Text text(static_cast<size_t>(length) + 1, '\0');
-    const LRESULT got = SendMessageA(hwnd, CB_GETLBTEXT, static_cast<WPARAM>(index),
-                                     reinterpret_cast<LPARAM>(text.data()));
-    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    return text;
+    return ItemTextOf(hwnd, CB_GETLBTEXTLEN, CB_GETLBTEXT, index);
   }
-  int Selected() const { return static_cast<int>(SendMessageA(hwnd, CB_GETCURSEL, 0, 0)); }
+  int Selected() const { return static_cast<int>(SendMessageW(hwnd, CB_GETCURSEL, 0, 0)); }
   Text TextValue() const override { return Item(Selected()); }
 };
 
@@ -52,13 +47,14 @@ using win32::WithWidget;
 
 void ComboBox::Clear() {
   WithWidget<ComboBoxWindow>(
-      core_, [](ComboBoxWindow& c) { SendMessageA(c.hwnd, CB_RESETCONTENT, 0, 0); });
+      core_, [](ComboBoxWindow& c) { SendMessageW(c.hwnd, CB_RESETCONTENT, 0, 0); });
 }
 
 // Adding an item selects nothing.
 void ComboBox::AddItem(const Text& text) {
   WithWidget<ComboBoxWindow>(core_, [&](ComboBoxWindow& c) {
-    SendMessageA(c.hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(c.hwnd, CB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(win32::WideFromGbk(text).c_str()));
   });
 }
 
@@ -75,7 +71,7 @@ Text ComboBox::ItemText(int index) const {
 void ComboBox::Select(int index) {
   WithWidget<ComboBoxWindow>(core_, [&](ComboBoxWindow& c) {
     const WPARAM item = index >= 0 && index < c.Count() ? static_cast<WPARAM>(index) : WPARAM(-1);
-    SendMessageA(c.hwnd, CB_SETCURSEL, item, 0);
+    SendMessageW(c.hwnd, CB_SETCURSEL, item, 0);
   });
 }
 
@@ -90,7 +86,7 @@ void ComboBox::OnItemSelected(std::function<void()> handler) {
 void ComboBox::UserSelect(int index) {
   WithWidget<ComboBoxWindow>(core_, [&](ComboBoxWindow& c) {
     if (index < 0 || index >= c.Count()) return;
-    SendMessageA(c.hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(c.hwnd, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     c.Command(CBN_SELCHANGE, 0);
   });
 }

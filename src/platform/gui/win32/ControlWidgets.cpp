@@ -7,15 +7,15 @@
 namespace gui::win32 {
 
 namespace {
-const char kControlProperty[] = "KorvelloControl";
+const wchar_t kControlProperty[] = L"KorvelloControl";
 }
 
 ControlWindow* ControlOf(HWND hwnd) {
-  return hwnd ? static_cast<ControlWindow*>(GetPropA(hwnd, kControlProperty)) : nullptr;
+  return hwnd ? static_cast<ControlWindow*>(GetPropW(hwnd, kControlProperty)) : nullptr;
 }
 
 void Attach(HWND hwnd, ControlWindow* control) {
-  if (hwnd) SetPropA(hwnd, kControlProperty, control);
+  if (hwnd) SetPropW(hwnd, kControlProperty, control);
 }
 
 namespace {
@@ -24,7 +24,7 @@ LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
                               DWORD_PTR data) {
   if (message == WM_NCDESTROY) {
     RemoveWindowSubclass(hwnd, SubclassProc, id);
-    RemovePropA(hwnd, kControlProperty);
+    RemovePropW(hwnd, kControlProperty);
     return DefSubclassProc(hwnd, message, wParam, lParam);
   }
   LRESULT result = 0;
@@ -39,14 +39,14 @@ void ControlWindow::Subclass() {
   if (hwnd) SetWindowSubclass(hwnd, SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
 }
 
-HWND MakeChild(ControlWindow* control, const char* className, DWORD style, DWORD exStyle,
-               HWND parent, const RECT& place, int id, const char* text) {
-  HWND hwnd = CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, place.left,
+HWND MakeChild(ControlWindow* control, const wchar_t* className, DWORD style, DWORD exStyle,
+               HWND parent, const RECT& place, int id) {
+  HWND hwnd = CreateWindowExW(exStyle, className, L"", WS_CHILD | WS_VISIBLE | style, place.left,
                               place.top, place.right - place.left, place.bottom - place.top, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                              GetModuleHandleA(nullptr), nullptr);
+                              GetModuleHandleW(nullptr), nullptr);
   if (!hwnd) return nullptr;
-  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont()), FALSE);
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(DialogFont()), FALSE);
   control->hwnd = hwnd;
   Attach(hwnd, control);
   return hwnd;

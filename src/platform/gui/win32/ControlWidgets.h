@@ -32,7 +32,7 @@ std::unique_ptr<ControlWindow> NewPictureBoxWindow(HWND parent, const RECT& plac
 std::unique_ptr<ControlWindow> NewShapeWindow(HWND parent, const RECT& place, int id);
 
 // A child window of the given class with our font, attached to control.
-HWND MakeChild(ControlWindow* control, const char* className, DWORD style, DWORD exStyle,
-               HWND parent, const RECT& place, int id, const char* text = "");
+HWND MakeChild(ControlWindow* control, const wchar_t* className, DWORD style, DWORD exStyle,
+               HWND parent, const RECT& place, int id);
 
 }  // namespace gui::win32

@@ -8,6 +8,7 @@
 #include "platform/gui/Gui.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
+#include "platform/gui/win32/WideTexts.h"
 #include "text/Text.h"
 
 namespace gui {
@@ -17,7 +18,7 @@ namespace {
 class EditBoxWindow : public ControlWindow {
  public:
   EditBoxWindow(HWND parent, const RECT& place, int id) {
-    MakeChild(this, "EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent, place, id);
+    MakeChild(this, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent, place, id);
     Subclass();
   }
 
@@ -25,19 +26,12 @@ class EditBoxWindow : public ControlWindow {
   // notification for it is not passed on.
   void SetTextValue(const Text& text) override {
     ++programChanges_;
-    SetWindowTextA(hwnd, text.c_str());
+    SetWindowTextOf(hwnd, text);
     --programChanges_;
     Raise(core, &ControlCore::onEvent);
   }
 
-  Text TextValue() const override {
-    const int length = GetWindowTextLengthA(hwnd);
-    if (length <= 0) return {};
-    Text text(static_cast<size_t>(length) + 1, '\0');
-    const int got = GetWindowTextA(hwnd, text.data(), length + 1);
-    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    return text;
-  }
+  Text TextValue() const override { return WindowTextOf(hwnd); }
 
   void Command(int code, int) override {
     if (code == EN_CHANGE && programChanges_ == 0) Raise(core, &ControlCore::onEvent);
@@ -58,51 +52,47 @@ class EditBoxWindow : public ControlWindow {
     return false;
   }
 
-  // The selection, cut out of the text by characters (the box counts
-  // characters, not bytes).
+  // The selection, cut out of the text as the box counts it (in UTF-16
+  // units, one for each GBK character).
   Text Selection() const {
     DWORD start = 0, end = 0;
-    SendMessageA(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const Text text = TextValue();
-    Text selected;
-    size_t character = 0;
-    for (size_t at = 0; at < text.size(); ++character) {
-      const size_t length = static_cast<size_t>(CharacterLength(text, static_cast<int>(at) + 1));
-      if (character >= start && character < end) selected += text.substr(at, length);
-      at += length;
-    }
-    return selected;
+    SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::wstring text = WideWindowText(hwnd);
+    if (start >= end || start >= text.size()) return {};
+    return GbkFromWide(std::wstring_view(text).substr(start, end - start));
   }
 
   // Typing goes on at the end of the text.
-  void MoveToEnd() { SendMessageA(hwnd, EM_SETSEL, INT_MAX, INT_MAX); }
+  void MoveToEnd() { SendMessageW(hwnd, EM_SETSEL, INT_MAX, INT_MAX); }
 
-  // A key as the user presses it: down, the character it types, up.
+  // A key as the user presses it: down, the character it types (as the
+  // UTF-16 units a Unicode window receives), up.
   void Press(int keyCode, const Text& typed) {
-    SendMessageA(hwnd, WM_KEYDOWN, static_cast<WPARAM>(keyCode), 1);
-    if (!hwnd || !IsWindow(hwnd)) return;
-    if (typed.size() == 1)
-      SendMessageA(hwnd, WM_CHAR, static_cast<unsigned char>(typed[0]), 1);
-    else if (!typed.empty())
-      SendMessageA(hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(typed.c_str()));
-    if (IsWindow(hwnd)) SendMessageA(hwnd, WM_KEYUP, static_cast<WPARAM>(keyCode), 0xC0000001);
+    SendMessageW(hwnd, WM_KEYDOWN, static_cast<WPARAM>(keyCode), 1);
+    for (wchar_t unit : WideFromGbk(typed)) {
+      if (!IsWindow(hwnd)) return;
+      SendMessageW(hwnd, WM_CHAR, static_cast<WPARAM>(unit), 1);
+    }
+    if (IsWindow(hwnd)) SendMessageW(hwnd, WM_KEYUP, static_cast<WPARAM>(keyCode), 0xC0000001);
   }
 
  private:
   int programChanges_ = 0;
 };
 
-// The key that types a character, as a keyboard sends it; 0 for none.
+// The key that types a character, as a keyboard sends it; 0 for none (a
+// Chinese character comes from the input method, not from one key).
 int KeyTyping(const Text& character) {
-  if (character.size() != 1) return 0;
-  const SHORT key = VkKeyScanA(character[0]);
+  const std::wstring wide = WideFromGbk(character);
+  if (wide.size() != 1) return 0;
+  const SHORT key = VkKeyScanW(wide[0]);
   return key == -1 ? 0 : (key & 0xFF);
 }
 
 // The character a key types on its own, as the edit box receives it.
 Text KeyText(int keyCode) {
   if (keyCode >= 'A' && keyCode <= 'Z') return Text(1, static_cast<char>(keyCode - 'A' + 'a'));
-  const UINT typed = MapVirtualKeyA(static_cast<UINT>(keyCode), MAPVK_VK_TO_CHAR) & 0x7FFF;
+  const UINT typed = MapVirtualKeyW(static_cast<UINT>(keyCode), MAPVK_VK_TO_CHAR) & 0x7FFF;
   return typed > 0 && typed < 0x80 ? Text(1, static_cast<char>(typed)) : Text();
 }
 
@@ -119,7 +109,7 @@ using win32::WithWidget;
 
 void EditBox::SelectAll() {
   WithWidget<EditBoxWindow>(core_,
-                            [](EditBoxWindow& e) { SendMessageA(e.hwnd, EM_SETSEL, 0, -1); });
+                            [](EditBoxWindow& e) { SendMessageW(e.hwnd, EM_SETSEL, 0, -1); });
 }
 
 Text EditBox::SelectedText() const {

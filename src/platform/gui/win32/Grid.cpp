@@ -14,6 +14,7 @@
 #include "platform/gui/win32/Cores.h"
 #include "platform/gui/win32/GridModel.h"
 #include "platform/gui/win32/Metrics.h"
+#include "platform/gui/win32/WideTexts.h"
 
 namespace gui {
 namespace win32 {
@@ -40,24 +41,24 @@ int HeaderFormat(Align align) {
 class GridWindow : public ControlWindow {
  public:
   GridWindow(HWND parent, const RECT& place, int id) {
-    MakeChild(this, WC_LISTVIEWA,
+    MakeChild(this, WC_LISTVIEWW,
               WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
               WS_EX_CLIENTEDGE, parent, place, id);
-    SendMessageA(hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+    SendMessageW(hwnd, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
                  LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
-    Attach(reinterpret_cast<HWND>(SendMessageA(hwnd, LVM_GETHEADER, 0, 0)), this);
+    Attach(reinterpret_cast<HWND>(SendMessageW(hwnd, LVM_GETHEADER, 0, 0)), this);
     Subclass();
     model_.SetRows(1);
     // Until its window first shows, the list does not lay itself out again
     // for every column and width that the window's set-up gives it.
-    SendMessageA(hwnd, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
     redrawOff_ = true;
   }
 
   void BeforeShowing() override {
     if (!redrawOff_) return;
     redrawOff_ = false;
-    SendMessageA(hwnd, WM_SETREDRAW, TRUE, 0);
+    SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
   }
 
   GridModel& Model() { return model_; }
@@ -80,7 +81,7 @@ class GridWindow : public ControlWindow {
       cursorColumn_ = 0;
     }
     if (cursorRow_ == oldRow && cursorColumn_ == oldColumn) return false;
-    if (cursorRow_ > 0) SendMessageA(hwnd, LVM_ENSUREVISIBLE, cursorRow_ - 1, FALSE);
+    if (cursorRow_ > 0) SendMessageW(hwnd, LVM_ENSUREVISIBLE, cursorRow_ - 1, FALSE);
     Repaint();
     return true;
   }
@@ -95,7 +96,7 @@ class GridWindow : public ControlWindow {
   // The cursor follows the rows that are left: it stays on its row number
   // while rows remain, otherwise it goes to the last row or away.
   void RowsChanged(bool headerToo = true) {
-    SendMessageA(hwnd, LVM_SETITEMCOUNT, std::max(model_.Rows() - 1, 0),
+    SendMessageW(hwnd, LVM_SETITEMCOUNT, std::max(model_.Rows() - 1, 0),
                  LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
     if (cursorRow_ >= model_.Rows()) cursorRow_ = model_.Rows() > 1 ? model_.Rows() - 1 : 0;
     if (cursorColumn_ >= model_.Columns()) cursorColumn_ = std::max(model_.Columns() - 1, 0);
@@ -109,14 +110,14 @@ class GridWindow : public ControlWindow {
   void SetColumns(int columns) {
     model_.SetColumns(columns);
     const int wanted = model_.Columns();
-    while (ListColumns() > wanted) SendMessageA(hwnd, LVM_DELETECOLUMN, ListColumns() - 1, 0);
+    while (ListColumns() > wanted) SendMessageW(hwnd, LVM_DELETECOLUMN, ListColumns() - 1, 0);
     while (ListColumns() < wanted) {
-      LVCOLUMNA column{};
+      LVCOLUMNW column{};
       column.mask = LVCF_WIDTH | LVCF_FMT | LVCF_TEXT;
       column.fmt = LVCFMT_LEFT;
       column.cx = Scale(kDefaultColumnWidth);
-      column.pszText = const_cast<char*>("");
-      SendMessageA(hwnd, LVM_INSERTCOLUMNA, ListColumns(), reinterpret_cast<LPARAM>(&column));
+      column.pszText = const_cast<wchar_t*>(L"");
+      SendMessageW(hwnd, LVM_INSERTCOLUMNW, ListColumns(), reinterpret_cast<LPARAM>(&column));
     }
     headers_.resize(static_cast<size_t>(ListColumns()));
     widths_.resize(static_cast<size_t>(wanted), kDefaultColumnWidth);
@@ -145,11 +146,12 @@ class GridWindow : public ControlWindow {
       const GridCell* cell = model_.Cell(0, c);
       HeaderItem wanted{cell ? cell->text : Text(), HeaderFormat(model_.Alignment(0, c))};
       if (wanted.text == headers_[c].text && wanted.format == headers_[c].format) continue;
-      LVCOLUMNA column{};
+      std::wstring shown = WideFromGbk(wanted.text);
+      LVCOLUMNW column{};
       column.mask = LVCF_TEXT | LVCF_FMT;
-      column.pszText = const_cast<char*>(wanted.text.c_str());
+      column.pszText = shown.data();
       column.fmt = wanted.format;
-      SendMessageA(hwnd, LVM_SETCOLUMNA, c, reinterpret_cast<LPARAM>(&column));
+      SendMessageW(hwnd, LVM_SETCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
       headers_[c] = std::move(wanted);
     }
     Repaint();
@@ -167,17 +169,21 @@ class GridWindow : public ControlWindow {
       case NM_CUSTOMDRAW:
         handled = true;
         return CustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(header));
+      case LVN_GETDISPINFOW:
+        // The list asks for a cell's text (to read it out, or for
+        // LVM_GETITEMTEXT): the text the cell is drawn with.
+        GiveText(reinterpret_cast<NMLVDISPINFOW*>(header)->item);
+        handled = true;
+        return 0;
       case LVN_COLUMNCLICK:
         // A click on the header row takes the cursor off the data rows.
         UserPlaceCursor(0, 0);
         handled = true;
         return 0;
-      case HDN_BEGINTRACKA:
       case HDN_BEGINTRACKW:
-      case HDN_DIVIDERDBLCLICKA:
       case HDN_DIVIDERDBLCLICKW: {
         // A hidden column stays hidden.
-        const int column = reinterpret_cast<NMHEADERA*>(header)->iItem;
+        const int column = reinterpret_cast<NMHEADERW*>(header)->iItem;
         handled = Width(column) == 0 && column >= 0 && column < model_.Columns();
         return handled ? TRUE : FALSE;
       }
@@ -195,7 +201,7 @@ class GridWindow : public ControlWindow {
         SetFocus(hwnd);
         LVHITTESTINFO hit{};
         hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        if (SendMessageA(hwnd, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)) >= 0 &&
+        if (SendMessageW(hwnd, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)) >= 0 &&
             hit.iItem >= 0)
           UserPlaceCursor(hit.iItem + 1, hit.iSubItem);
         result = 0;
@@ -241,19 +247,19 @@ class GridWindow : public ControlWindow {
 
  private:
   int ListColumns() const {
-    HWND header = reinterpret_cast<HWND>(SendMessageA(hwnd, LVM_GETHEADER, 0, 0));
-    return header ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+    HWND header = reinterpret_cast<HWND>(SendMessageW(hwnd, LVM_GETHEADER, 0, 0));
+    return header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
   }
 
   // Only a width that differs is set: the user may have dragged it.
   void ApplyWidth(int column) {
     const int pixels = Scale(widths_[column]);
-    if (SendMessageA(hwnd, LVM_GETCOLUMNWIDTH, column, 0) != pixels)
-      SendMessageA(hwnd, LVM_SETCOLUMNWIDTH, column, pixels);
+    if (SendMessageW(hwnd, LVM_GETCOLUMNWIDTH, column, 0) != pixels)
+      SendMessageW(hwnd, LVM_SETCOLUMNWIDTH, column, pixels);
   }
 
   int VisibleRows() const {
-    return std::max(1, static_cast<int>(SendMessageA(hwnd, LVM_GETCOUNTPERPAGE, 0, 0)));
+    return std::max(1, static_cast<int>(SendMessageW(hwnd, LVM_GETCOUNTPERPAGE, 0, 0)));
   }
 
   bool MoveByKey(int key) {
@@ -299,10 +305,10 @@ class GridWindow : public ControlWindow {
     RECT rect{};
     rect.top = column;
     rect.left = LVIR_BOUNDS;
-    SendMessageA(hwnd, LVM_GETSUBITEMRECT, item, reinterpret_cast<LPARAM>(&rect));
+    SendMessageW(hwnd, LVM_GETSUBITEMRECT, item, reinterpret_cast<LPARAM>(&rect));
     if (column == 0) {
       // The first column's bounds are the whole row's.
-      rect.right = rect.left + static_cast<int>(SendMessageA(hwnd, LVM_GETCOLUMNWIDTH, 0, 0));
+      rect.right = rect.left + static_cast<int>(SendMessageW(hwnd, LVM_GETCOLUMNWIDTH, 0, 0));
     }
     return rect;
   }
@@ -321,6 +327,17 @@ class GridWindow : public ControlWindow {
     }
   }
 
+  // What a data cell shows, as Windows takes it.
+  std::wstring ShownText(int row, int column) const {
+    const GridCell* cell = model_.Cell(row, column);
+    return cell ? WideFromGbk(cell->text) : std::wstring();
+  }
+
+  void GiveText(LVITEMW& item) const {
+    if (item.mask & LVIF_TEXT)
+      CopyToBuffer(ShownText(item.iItem + 1, item.iSubItem), item.pszText, item.cchTextMax);
+  }
+
   void DrawCell(HDC dc, int row, int column) {
     const GridCell* cell = model_.Cell(row, column);
     RECT rect = CellRect(row - 1, column);
@@ -332,12 +349,13 @@ class GridWindow : public ControlWindow {
     HBRUSH background = cursorRow ? CreateSolidBrush(kCursorRowColor) : nullptr;
     FillRect(dc, &inside, background ? background : GetSysColorBrush(COLOR_WINDOW));
     if (background) DeleteObject(background);
-    if (cell && !cell->text.empty()) {
+    const std::wstring shown = ShownText(row, column);
+    if (cell && !shown.empty()) {
       RECT textRect = inside;
       InflateRect(&textRect, -Scale(kCellPadding), 0);
       SetBkMode(dc, TRANSPARENT);
       SetTextColor(dc, cell->color);
-      DrawTextA(dc, cell->text.c_str(), static_cast<int>(cell->text.size()), &textRect,
+      DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &textRect,
                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
                     DrawAlignment(model_.Alignment(row, column)));
     }

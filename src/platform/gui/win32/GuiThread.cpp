@@ -28,7 +28,7 @@ constexpr UINT kPostMessage = WM_APP + 2;
 // A caller sends again after this long, so that it notices the end of the
 // loop even while its message waits in a queue nobody reads any more.
 constexpr UINT kSendSliceMs = 100;
-const char kCallWindowClass[] = "KorvelloCallWindow";
+const wchar_t kCallWindowClass[] = L"KorvelloCallWindow";
 
 std::mutex callMutex;
 bool serving = false;       // guarded by callMutex
@@ -61,7 +61,7 @@ LRESULT CALLBACK CallWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     if (*fn) (*fn)();
     return 0;
   }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ bool CallOnGui(const std::function<void()>& fn) {
     // reference, which the GUI thread drops.
     auto* carried = new std::shared_ptr<PendingCall>(call);
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(target, kCallMessage, 0, reinterpret_cast<LPARAM>(carried),
+    if (!SendMessageTimeoutW(target, kCallMessage, 0, reinterpret_cast<LPARAM>(carried),
                              SMTO_NORMAL, kSendSliceMs, &result) &&
         GetLastError() != ERROR_TIMEOUT && GetLastError() != 0) {
       delete carried;  // never delivered: the window is gone
@@ -108,19 +108,19 @@ void PostOnGui(std::function<void()> fn) {
   std::lock_guard lock(callMutex);
   if (!serving || !callWindow) return;
   auto* carried = new std::function<void()>(std::move(fn));
-  if (!PostMessageA(callWindow, kPostMessage, 0, reinterpret_cast<LPARAM>(carried))) delete carried;
+  if (!PostMessageW(callWindow, kPostMessage, 0, reinterpret_cast<LPARAM>(carried))) delete carried;
 }
 
 void StartServingCalls() {
   guiThread = std::this_thread::get_id();
   std::lock_guard lock(callMutex);
   if (!callWindow) {
-    WNDCLASSA windowClass{};
+    WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = CallWindowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = kCallWindowClass;
-    RegisterClassA(&windowClass);
-    callWindow = CreateWindowExA(0, kCallWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+    RegisterClassW(&windowClass);
+    callWindow = CreateWindowExW(0, kCallWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  windowClass.hInstance, nullptr);
   }
   serving = callWindow != nullptr;
@@ -144,7 +144,7 @@ void DestroyCallWindow() {
   if (!window) return;
   // Posted work that never ran is dropped with its memory.
   MSG msg;
-  while (PeekMessageA(&msg, window, kPostMessage, kPostMessage, PM_REMOVE))
+  while (PeekMessageW(&msg, window, kPostMessage, kPostMessage, PM_REMOVE))
     delete reinterpret_cast<std::function<void()>*>(msg.lParam);
   DestroyWindow(window);
 }

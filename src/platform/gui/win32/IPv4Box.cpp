@@ -16,23 +16,23 @@ namespace {
 class IPv4BoxWindow : public ControlWindow {
  public:
   IPv4BoxWindow(HWND parent, const RECT& place, int id) {
-    MakeChild(this, WC_IPADDRESSA, WS_TABSTOP, 0, parent, place, id);
+    MakeChild(this, WC_IPADDRESSW, WS_TABSTOP, 0, parent, place, id);
   }
 
   void SetTextValue(const Text& text) override {
     auto address = ParseIPv4Address(text);
     if (!address) {
-      SendMessageA(hwnd, IPM_CLEARADDRESS, 0, 0);
+      SendMessageW(hwnd, IPM_CLEARADDRESS, 0, 0);
       return;
     }
     const auto& a = *address;
-    SendMessageA(hwnd, IPM_SETADDRESS, 0, MAKEIPADDRESS(a[0], a[1], a[2], a[3]));
+    SendMessageW(hwnd, IPM_SETADDRESS, 0, MAKEIPADDRESS(a[0], a[1], a[2], a[3]));
   }
 
   // A blank box reads empty; blank numbers read as 0.
   Text TextValue() const override {
     DWORD packed = 0;
-    const LRESULT filled = SendMessageA(hwnd, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&packed));
+    const LRESULT filled = SendMessageW(hwnd, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&packed));
     if (filled <= 0) return {};
     return IPv4AddressText(
         {static_cast<int>(FIRST_IPADDRESS(packed)), static_cast<int>(SECOND_IPADDRESS(packed)),

@@ -4,6 +4,7 @@
 #include "platform/gui/Gui.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
+#include "platform/gui/win32/WideTexts.h"
 
 namespace gui {
 namespace win32 {
@@ -12,14 +13,14 @@ namespace {
 class ListBoxWindow : public ControlWindow {
  public:
   ListBoxWindow(HWND parent, const RECT& place, int id) {
-    MakeChild(this, "LISTBOX",
+    MakeChild(this, L"LISTBOX",
               WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
               WS_EX_CLIENTEDGE, parent, place, id);
   }
   void Command(int code, int) override {
     if (code == LBN_DBLCLK) Raise(core, &ControlCore::onEvent);
   }
-  int Count() const { return static_cast<int>(SendMessageA(hwnd, LB_GETCOUNT, 0, 0)); }
+  int Count() const { return static_cast<int>(SendMessageW(hwnd, LB_GETCOUNT, 0, 0)); }
 };
 
 }  // namespace
@@ -37,14 +38,14 @@ using win32::WithWidget;
 void ListBox::InsertItem(int index, const Text& text) {
   WithWidget<ListBoxWindow>(core_, [&](ListBoxWindow& l) {
     if (index < 0 || index > l.Count()) index = l.Count();
-    SendMessageA(l.hwnd, LB_INSERTSTRING, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(l.hwnd, LB_INSERTSTRING, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(win32::WideFromGbk(text).c_str()));
   });
 }
 
 void ListBox::Clear() {
   WithWidget<ListBoxWindow>(core_,
-                            [](ListBoxWindow& l) { SendMessageA(l.hwnd, LB_RESETCONTENT, 0, 0); });
+                            [](ListBoxWindow& l) { SendMessageW(l.hwnd, LB_RESETCONTENT, 0, 0); });
 }
 
 int ListBox::ItemCount() const {
@@ -54,13 +55,7 @@ int ListBox::ItemCount() const {
 Text ListBox::ItemText(int index) const {
   return WithWidget<ListBoxWindow>(core_, Text(), [&](ListBoxWindow& l) {
     if (index < 0 || index >= l.Count()) return Text();
-    const LRESULT length = SendMessageA(l.hwnd, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-    if (length <= 0) return Text();
-    Text text(static_cast<size_t>(length) + 1, '\0');
-    const LRESULT got = SendMessageA(l.hwnd, LB_GETTEXT, static_cast<WPARAM>(index),
-                                     reinterpret_cast<LPARAM>(text.data()));
-    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    return text;
+    return win32::ItemTextOf(l.hwnd, LB_GETTEXTLEN, LB_GETTEXT, index);
   });
 }
 
@@ -71,7 +66,7 @@ void ListBox::OnDoubleClick(std::function<void()> handler) {
 void ListBox::UserDoubleClick(int index) {
   WithWidget<ListBoxWindow>(core_, [&](ListBoxWindow& l) {
     if (index < 0 || index >= l.Count()) return;
-    SendMessageA(l.hwnd, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(l.hwnd, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
     l.Command(LBN_DBLCLK, 0);
   });
 }

@@ -8,6 +8,7 @@
 
 #include "platform/gui/Gui.h"
 #include "platform/gui/win32/Cores.h"
+#include "platform/gui/win32/WideTexts.h"
 #include "platform/gui/win32/WindowRegistry.h"
 
 namespace gui {
@@ -42,7 +43,8 @@ bool AskOnGui(const MessageRecord& record, const Window* owner) {
     UINT style = record.question ? MB_YESNO | MB_ICONQUESTION : MB_OK | MB_TASKMODAL;
     if (!parent) style |= MB_TASKMODAL;
     const int result =
-        MessageBoxA(parent, record.text.c_str(), record.caption.c_str(), style | MB_SETFOREGROUND);
+        MessageBoxW(parent, win32::WideFromGbk(record.text).c_str(),
+                    win32::WideFromGbk(record.caption).c_str(), style | MB_SETFOREGROUND);
     for (HWND window : disabled)
       if (IsWindow(window)) EnableWindow(window, TRUE);
     answer = record.question ? result == IDYES : true;

@@ -21,22 +21,24 @@ int Scale(int tablePixels) {
   return MulDiv(tablePixels, ScreenDpi(), 96);
 }
 
-// The message font of the system (on Chinese Windows a GB2312 face), 9 points,
-// asked for with the Chinese character set so that the glyphs are there
-// whatever face the system names.
+// The message font of the system (on Chinese Windows a GB2312 face), 9 points.
+// Its character set is left to the system (DEFAULT_CHARSET): asking for
+// GB2312 where the system has no such face would give some other face, while
+// the system's font linking and fallback supply the Chinese glyphs for the
+// face it names.
 HFONT DialogFont() {
   if (font) return font;
-  NONCLIENTMETRICSA metrics{};
+  NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof(metrics);
-  LOGFONTA face{};
-  if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
+  LOGFONTW face{};
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
     face = metrics.lfMessageFont;
   face.lfHeight = -MulDiv(9, ScreenDpi(), 72);
   face.lfWidth = 0;
   face.lfWeight = FW_NORMAL;
-  face.lfCharSet = GB2312_CHARSET;
+  face.lfCharSet = DEFAULT_CHARSET;
   face.lfQuality = CLEARTYPE_QUALITY;
-  font = CreateFontIndirectA(&face);
+  font = CreateFontIndirectW(&face);
   if (!font) font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   return font;
 }

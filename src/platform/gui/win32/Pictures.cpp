@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/gui/win32/WideTexts.h"
+
 namespace gui::win32 {
 
 namespace {
@@ -9,7 +11,8 @@ namespace {
 // Resource names are plain words; "#12" would name a number instead.
 bool HasPicture(const Text& name) {
   if (name.empty() || name.find_first_of("#/\\") != Text::npos) return false;
-  return FindResourceA(GetModuleHandleA(nullptr), name.c_str(), RT_GROUP_ICON) != nullptr;
+  return FindResourceW(GetModuleHandleW(nullptr), WideFromGbk(name).c_str(), RT_GROUP_ICON) !=
+         nullptr;
 }
 
 }  // namespace
@@ -17,12 +20,12 @@ bool HasPicture(const Text& name) {
 HICON LoadPicture(const Text& name, int size) {
   if (!HasPicture(name)) return nullptr;
   return static_cast<HICON>(
-      LoadImageA(GetModuleHandleA(nullptr), name.c_str(), IMAGE_ICON, size, size, 0));
+      LoadImageW(GetModuleHandleW(nullptr), WideFromGbk(name).c_str(), IMAGE_ICON, size, size, 0));
 }
 
 HICON ApplicationIcon(int size) {
   return static_cast<HICON>(
-      LoadImageA(GetModuleHandleA(nullptr), "app-icon", IMAGE_ICON, size, size, LR_SHARED));
+      LoadImageW(GetModuleHandleW(nullptr), L"app-icon", IMAGE_ICON, size, size, LR_SHARED));
 }
 
 // One bitmap per size holds all toolbar pictures side by side, so the list
@@ -36,9 +39,9 @@ HIMAGELIST LoadToolbarPictures(int side, int count) {
     }
   }
   HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR32, count, 0);
-  const std::string name = "toolbar-" + std::to_string(size);
+  const std::wstring name = L"toolbar-" + std::to_wstring(size);
   auto strip = static_cast<HBITMAP>(
-      LoadImageA(GetModuleHandleA(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+      LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   if (list && strip) ImageList_Add(list, strip, nullptr);
   if (strip) DeleteObject(strip);
   return list;

@@ -16,15 +16,15 @@ namespace {
 class ProgressBarWindow : public ControlWindow {
  public:
   ProgressBarWindow(HWND parent, const RECT& place, int id) {
-    MakeChild(this, PROGRESS_CLASSA, 0, 0, parent, place, id);
+    MakeChild(this, PROGRESS_CLASSW, 0, 0, parent, place, id);
     Show();
   }
 
   // The position stays within 0..maximum. A maximum of 0 is an empty bar.
   void Show() {
     position_ = std::clamp(position_, 0, std::max(maximum_, 0));
-    SendMessageA(hwnd, PBM_SETRANGE32, 0, std::max(maximum_, 1));
-    SendMessageA(hwnd, PBM_SETPOS, static_cast<WPARAM>(position_), 0);
+    SendMessageW(hwnd, PBM_SETRANGE32, 0, std::max(maximum_, 1));
+    SendMessageW(hwnd, PBM_SETPOS, static_cast<WPARAM>(position_), 0);
   }
 
   int maximum_ = 100;

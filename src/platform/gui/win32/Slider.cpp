@@ -23,7 +23,7 @@ int Stored(int value) {
 class SliderWindow : public ControlWindow {
  public:
   SliderWindow(HWND parent, const RECT& place, int id) {
-    MakeChild(this, TRACKBAR_CLASSA, WS_TABSTOP | TBS_HORZ | TBS_NOTICKS | TBS_BOTH, 0, parent,
+    MakeChild(this, TRACKBAR_CLASSW, WS_TABSTOP | TBS_HORZ | TBS_NOTICKS | TBS_BOTH, 0, parent,
               place, id);
     SetLimits(0, 100);
     Subclass();
@@ -69,8 +69,8 @@ class SliderWindow : public ControlWindow {
   bool KeyMove(int key) {
     const int code = KeyCode(key);
     if (code < 0) return false;
-    const int line = static_cast<int>(SendMessageA(hwnd, TBM_GETLINESIZE, 0, 0));
-    const int page = static_cast<int>(SendMessageA(hwnd, TBM_GETPAGESIZE, 0, 0));
+    const int line = static_cast<int>(SendMessageW(hwnd, TBM_GETLINESIZE, 0, 0));
+    const int page = static_cast<int>(SendMessageW(hwnd, TBM_GETPAGESIZE, 0, 0));
     int place = Thumb();
     switch (code) {
       case TB_TOP:
@@ -92,7 +92,7 @@ class SliderWindow : public ControlWindow {
         place += page;
         break;
     }
-    SendMessageA(hwnd, TBM_SETPOS, TRUE, std::clamp(place, RangeMin(), RangeMax()));
+    SendMessageW(hwnd, TBM_SETPOS, TRUE, std::clamp(place, RangeMin(), RangeMax()));
     Scrolled(code);
     return true;
   }
@@ -109,18 +109,18 @@ class SliderWindow : public ControlWindow {
   void SetLimits(int minimum, int maximum) {
     minimum_ = minimum;
     maximum_ = maximum;
-    SendMessageA(hwnd, TBM_SETRANGEMIN, FALSE, minimum_);
-    SendMessageA(hwnd, TBM_SETRANGEMAX, TRUE, std::max(minimum_, maximum_));
+    SendMessageW(hwnd, TBM_SETRANGEMIN, FALSE, minimum_);
+    SendMessageW(hwnd, TBM_SETRANGEMAX, TRUE, std::max(minimum_, maximum_));
   }
 
   void SetPositionValue(int value) {
     position_ = Stored(value);
-    SendMessageA(hwnd, TBM_SETPOS, TRUE, std::clamp(position_, RangeMin(), RangeMax()));
+    SendMessageW(hwnd, TBM_SETPOS, TRUE, std::clamp(position_, RangeMin(), RangeMax()));
   }
 
-  int Thumb() const { return static_cast<int>(SendMessageA(hwnd, TBM_GETPOS, 0, 0)); }
-  int RangeMin() const { return static_cast<int>(SendMessageA(hwnd, TBM_GETRANGEMIN, 0, 0)); }
-  int RangeMax() const { return static_cast<int>(SendMessageA(hwnd, TBM_GETRANGEMAX, 0, 0)); }
+  int Thumb() const { return static_cast<int>(SendMessageW(hwnd, TBM_GETPOS, 0, 0)); }
+  int RangeMin() const { return static_cast<int>(SendMessageW(hwnd, TBM_GETRANGEMIN, 0, 0)); }
+  int RangeMax() const { return static_cast<int>(SendMessageW(hwnd, TBM_GETRANGEMAX, 0, 0)); }
 
   int minimum_ = 0;
   int maximum_ = 0;
@@ -157,20 +157,20 @@ int Slider::Maximum() const {
 
 void Slider::SetSteps(int pageStep, int lineStep) {
   WithWidget<SliderWindow>(core_, [&](SliderWindow& s) {
-    SendMessageA(s.hwnd, TBM_SETPAGESIZE, 0, pageStep);
-    SendMessageA(s.hwnd, TBM_SETLINESIZE, 0, lineStep);
+    SendMessageW(s.hwnd, TBM_SETPAGESIZE, 0, pageStep);
+    SendMessageW(s.hwnd, TBM_SETLINESIZE, 0, lineStep);
   });
 }
 
 int Slider::PageStep() const {
   return WithWidget<SliderWindow>(core_, 0, [](SliderWindow& s) {
-    return static_cast<int>(SendMessageA(s.hwnd, TBM_GETPAGESIZE, 0, 0));
+    return static_cast<int>(SendMessageW(s.hwnd, TBM_GETPAGESIZE, 0, 0));
   });
 }
 
 int Slider::LineStep() const {
   return WithWidget<SliderWindow>(core_, 0, [](SliderWindow& s) {
-    return static_cast<int>(SendMessageA(s.hwnd, TBM_GETLINESIZE, 0, 0));
+    return static_cast<int>(SendMessageW(s.hwnd, TBM_GETLINESIZE, 0, 0));
   });
 }
 
@@ -198,7 +198,7 @@ void Slider::UserMoveThumb(int value) {
     const int place = std::clamp(value, s.RangeMin(), s.RangeMax());
     s.Scrolled(TB_THUMBTRACK);
     if (place != s.Thumb()) {
-      SendMessageA(s.hwnd, TBM_SETPOS, TRUE, place);
+      SendMessageW(s.hwnd, TBM_SETPOS, TRUE, place);
       s.Scrolled(TB_THUMBTRACK);
     }
     s.Scrolled(TB_THUMBPOSITION);
@@ -216,8 +216,8 @@ void Slider::UserClickThumb() {
 
 void Slider::UserPressKey(int keyCode) {
   WithWidget<SliderWindow>(core_, [&](SliderWindow& s) {
-    SendMessageA(s.hwnd, WM_KEYDOWN, static_cast<WPARAM>(keyCode), 1);
-    if (IsWindow(s.hwnd)) SendMessageA(s.hwnd, WM_KEYUP, static_cast<WPARAM>(keyCode), 0xC0000001);
+    SendMessageW(s.hwnd, WM_KEYDOWN, static_cast<WPARAM>(keyCode), 1);
+    if (IsWindow(s.hwnd)) SendMessageW(s.hwnd, WM_KEYUP, static_cast<WPARAM>(keyCode), 0xC0000001);
   });
 }
 

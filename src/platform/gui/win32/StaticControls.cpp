@@ -9,6 +9,7 @@
 #include "platform/gui/win32/Cores.h"
 #include "platform/gui/win32/Metrics.h"
 #include "platform/gui/win32/Pictures.h"
+#include "platform/gui/win32/WideTexts.h"
 
 namespace gui {
 namespace win32 {
@@ -20,16 +21,16 @@ namespace {
 class LabelWindow : public ControlWindow {
  public:
   LabelWindow(HWND parent, const RECT& place, int id) {
-    MakeChild(this, "STATIC", SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0, parent, place, id);
+    MakeChild(this, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0, parent, place, id);
   }
   void SetTextValue(const Text& text) override {
     text_ = text;
     // One line stands in the middle of the label's height; several lines
     // start at its top.
-    const LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
+    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
     const bool oneLine = text.find('\n') == Text::npos;
-    SetWindowLongPtrA(hwnd, GWL_STYLE, oneLine ? style | SS_CENTERIMAGE : style & ~SS_CENTERIMAGE);
-    SetWindowTextA(hwnd, text.c_str());
+    SetWindowLongPtrW(hwnd, GWL_STYLE, oneLine ? style | SS_CENTERIMAGE : style & ~SS_CENTERIMAGE);
+    SetWindowTextOf(hwnd, text);
     Fit();
     // The old text is not painted over by a transparent label: the window
     // below draws the place again.
@@ -58,7 +59,8 @@ class LabelWindow : public ControlWindow {
     RECT needed{0, 0, 0, 0};
     if (HDC dc = GetDC(hwnd)) {
       HGDIOBJ old = SelectObject(dc, DialogFont());
-      DrawTextA(dc, text_.c_str(), static_cast<int>(text_.size()), &needed,
+      const std::wstring shown = WideFromGbk(text_);
+      DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &needed,
                 DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
       SelectObject(dc, old);
       ReleaseDC(hwnd, dc);
@@ -77,7 +79,7 @@ class LabelWindow : public ControlWindow {
 class PictureBoxWindow : public ControlWindow {
  public:
   PictureBoxWindow(HWND parent, const RECT& place, int id) {
-    MakeChild(this, "STATIC", SS_OWNERDRAW, 0, parent, place, id);
+    MakeChild(this, L"STATIC", SS_OWNERDRAW, 0, parent, place, id);
   }
   ~PictureBoxWindow() override {
     if (icon_) DestroyIcon(icon_);
@@ -114,7 +116,7 @@ class ShapeWindow : public ControlWindow {
  public:
   ShapeWindow(HWND parent, const RECT& place, int id) {
     const bool across = place.right - place.left >= place.bottom - place.top;
-    MakeChild(this, "STATIC", across ? SS_ETCHEDHORZ : SS_ETCHEDVERT, 0, parent, place, id);
+    MakeChild(this, L"STATIC", across ? SS_ETCHEDHORZ : SS_ETCHEDVERT, 0, parent, place, id);
   }
 };
 

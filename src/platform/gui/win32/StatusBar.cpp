@@ -9,6 +9,7 @@
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
 #include "platform/gui/win32/Metrics.h"
+#include "platform/gui/win32/WideTexts.h"
 
 namespace gui {
 namespace win32 {
@@ -17,7 +18,7 @@ namespace {
 class StatusBarWindow : public ControlWindow {
  public:
   StatusBarWindow(HWND parent, const RECT& place, int id) {
-    MakeChild(this, STATUSCLASSNAMEA, CCS_BOTTOM, 0, parent, place, id);
+    MakeChild(this, STATUSCLASSNAMEW, CCS_BOTTOM, 0, parent, place, id);
     SetParts({-1});
   }
 
@@ -32,8 +33,8 @@ class StatusBarWindow : public ControlWindow {
   void SetPart(int part, const Text& text) {
     if (part < 0 || part >= Count()) return;
     texts_[part] = text;
-    SendMessageA(hwnd, SB_SETTEXTA, static_cast<WPARAM>(part),
-                 reinterpret_cast<LPARAM>(texts_[part].c_str()));
+    SendMessageW(hwnd, SB_SETTEXTW, static_cast<WPARAM>(part),
+                 reinterpret_cast<LPARAM>(WideFromGbk(texts_[part]).c_str()));
   }
 
   Text Part(int part) const { return part >= 0 && part < Count() ? texts_[part] : Text(); }
@@ -44,7 +45,7 @@ class StatusBarWindow : public ControlWindow {
   // Docked below across the whole width; the part that takes the rest
   // follows the width.
   void ParentResized(int, int) override {
-    SendMessageA(hwnd, WM_SIZE, 0, 0);
+    SendMessageW(hwnd, WM_SIZE, 0, 0);
     Layout();
   }
 
@@ -64,7 +65,7 @@ class StatusBarWindow : public ControlWindow {
       edges.push_back(edge);
     }
     if (!widths_.empty() && widths_.back() < 0) edges.back() = -1;
-    SendMessageA(hwnd, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+    SendMessageW(hwnd, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
     for (int part = 0; part < Count(); ++part) SetPart(part, texts_[part]);
   }
 

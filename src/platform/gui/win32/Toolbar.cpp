@@ -12,6 +12,7 @@
 #include "platform/gui/win32/Cores.h"
 #include "platform/gui/win32/Metrics.h"
 #include "platform/gui/win32/Pictures.h"
+#include "platform/gui/win32/WideTexts.h"
 
 namespace gui {
 namespace win32 {
@@ -26,38 +27,40 @@ struct ToolbarEntry {
   Text hint;
   int picture;
   bool separator;
+  std::wstring shownCaption;  // the bar keeps a pointer to it
+  std::wstring shownHint;
 };
 
 class ToolbarWindow : public ControlWindow {
  public:
   ToolbarWindow(HWND parent, const RECT& place, int id) {
-    MakeChild(this, TOOLBARCLASSNAMEA,
+    MakeChild(this, TOOLBARCLASSNAMEW,
               TBSTYLE_FLAT | TBSTYLE_LIST | TBSTYLE_TOOLTIPS | CCS_NODIVIDER | CCS_NORESIZE |
                   CCS_NOPARENTALIGN,
               0, parent, place, id);
-    SendMessageA(hwnd, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    SendMessageA(hwnd, TB_SETDRAWTEXTFLAGS, DT_NOPREFIX, DT_NOPREFIX);
+    SendMessageW(hwnd, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    SendMessageW(hwnd, TB_SETDRAWTEXTFLAGS, DT_NOPREFIX, DT_NOPREFIX);
     images_ = LoadToolbarPictures(Scale(kPictureSize), kPictureCount);
-    SendMessageA(hwnd, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
-    Attach(reinterpret_cast<HWND>(SendMessageA(hwnd, TB_GETTOOLTIPS, 0, 0)), this);
+    SendMessageW(hwnd, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
+    Attach(reinterpret_cast<HWND>(SendMessageW(hwnd, TB_GETTOOLTIPS, 0, 0)), this);
   }
   ~ToolbarWindow() override {
     if (images_) ImageList_Destroy(images_);
   }
 
   void Add(const Text& caption, const Text& hint, int picture, bool enabled) {
-    entries_.push_back({caption, hint, picture, false});
+    entries_.push_back({caption, hint, picture, false, WideFromGbk(caption), WideFromGbk(hint)});
     TBBUTTON button{};
     button.iBitmap = picture >= 0 && picture < kPictureCount ? picture : I_IMAGENONE;
     button.idCommand = kFirstCommand + Count() - 1;
     button.fsState = enabled ? TBSTATE_ENABLED : 0;
     button.fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE | BTNS_SHOWTEXT;
-    button.iString = reinterpret_cast<INT_PTR>(entries_.back().caption.c_str());
+    button.iString = reinterpret_cast<INT_PTR>(entries_.back().shownCaption.c_str());
     Queue(button);
   }
 
   void AddSeparatorEntry() {
-    entries_.push_back({{}, {}, -1, true});
+    entries_.push_back({{}, {}, -1, true, {}, {}});
     TBBUTTON button{};
     button.iBitmap = Scale(6);
     button.idCommand = kFirstCommand + Count() - 1;
@@ -69,7 +72,7 @@ class ToolbarWindow : public ControlWindow {
   // buttons added before it shows go in together, in one message.
   void AddQueued() {
     if (queued_.empty()) return;
-    SendMessageA(hwnd, TB_ADDBUTTONSA, queued_.size(), reinterpret_cast<LPARAM>(queued_.data()));
+    SendMessageW(hwnd, TB_ADDBUTTONSW, queued_.size(), reinterpret_cast<LPARAM>(queued_.data()));
     queued_.clear();
   }
   void BeforeShowing() override { AddQueued(); }
@@ -85,7 +88,7 @@ class ToolbarWindow : public ControlWindow {
     AddQueued();
     const ToolbarEntry* entry = Entry(position);
     return entry && !entry->separator &&
-           SendMessageA(hwnd, TB_ISBUTTONENABLED, CommandOf(position), 0) != 0;
+           SendMessageW(hwnd, TB_ISBUTTONENABLED, CommandOf(position), 0) != 0;
   }
 
   void Command(int, int id) override {
@@ -95,14 +98,23 @@ class ToolbarWindow : public ControlWindow {
       Raise(core, &ControlCore::onIntEvent, position);
   }
 
-  // The tooltip asks for a button's hint.
+  // The tooltip asks for a button's hint: the bar asks its window first
+  // (TBN_GETINFOTIPW), and hands the tooltip's own request on when that gave
+  // nothing (TTN_GETDISPINFOW).
   LRESULT Notify(NMHDR* header, bool& handled) override {
-    if (header->code != TTN_GETDISPINFOA) return 0;
-    auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
-    if (const ToolbarEntry* entry = Entry(static_cast<int>(header->idFrom) - kFirstCommand)) {
-      info->lpszText = const_cast<char*>(entry->hint.c_str());
-      info->hinst = nullptr;
-      handled = true;
+    if (header->code == TBN_GETINFOTIPW) {
+      auto* tip = reinterpret_cast<NMTBGETINFOTIPW*>(header);
+      if (const ToolbarEntry* entry = Entry(tip->iItem - kFirstCommand)) {
+        CopyToBuffer(entry->shownHint, tip->pszText, tip->cchTextMax);
+        handled = true;
+      }
+    } else if (header->code == TTN_GETDISPINFOW) {
+      auto* info = reinterpret_cast<NMTTDISPINFOW*>(header);
+      if (const ToolbarEntry* entry = Entry(static_cast<int>(header->idFrom) - kFirstCommand)) {
+        info->lpszText = const_cast<wchar_t*>(entry->shownHint.c_str());
+        info->hinst = nullptr;
+        handled = true;
+      }
     }
     return 0;
   }
@@ -148,7 +160,7 @@ void Toolbar::SetButtonEnabled(int position, bool enabled) {
   WithWidget<ToolbarWindow>(core_, [&](ToolbarWindow& t) {
     t.AddQueued();
     if (auto* entry = t.Entry(position); entry && !entry->separator)
-      SendMessageA(t.hwnd, TB_ENABLEBUTTON, t.CommandOf(position), MAKELONG(enabled, 0));
+      SendMessageW(t.hwnd, TB_ENABLEBUTTON, t.CommandOf(position), MAKELONG(enabled, 0));
   });
 }
 

@@ -13,6 +13,7 @@
 #include "platform/gui/win32/Cores.h"
 #include "platform/gui/win32/Metrics.h"
 #include "platform/gui/win32/Pictures.h"
+#include "platform/gui/win32/WideTexts.h"
 #include "platform/gui/win32/WindowRegistry.h"
 
 namespace gui {
@@ -21,7 +22,7 @@ namespace {
 
 using detail::WindowCore;
 
-const char kWindowClass[] = "KorvelloWindow";
+const wchar_t kWindowClass[] = L"KorvelloWindow";
 constexpr DWORD kFramedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr int kMargin = 5;
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
@@ -31,7 +32,7 @@ void CloseWindow(const std::shared_ptr<WindowCore>& window);
 // The window procedure's way to its core: a reference the window holds
 // while it exists (like a widget holding its core).
 std::shared_ptr<WindowCore>* Holder(HWND hwnd) {
-  return reinterpret_cast<std::shared_ptr<WindowCore>*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+  return reinterpret_cast<std::shared_ptr<WindowCore>*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
 LRESULT Routed(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
@@ -97,7 +98,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_NCDESTROY:
       // Dropped later: code further up the stack may still use the core.
       if (auto* holder = Holder(hwnd)) {
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         if (HasLoopEnded())
           delete holder;
         else
@@ -107,23 +108,23 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     default:
       break;
   }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 void RegisterWindowClass() {
   static bool registered = false;
   if (registered) return;
-  WNDCLASSEXA windowClass{};
+  WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.style = CS_DBLCLKS;
   windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.hIcon = ApplicationIcon(GetSystemMetrics(SM_CXICON));
   windowClass.hIconSm = ApplicationIcon(GetSystemMetrics(SM_CXSMICON));
   windowClass.lpszClassName = kWindowClass;
-  registered = RegisterClassExA(&windowClass) != 0;
+  registered = RegisterClassExW(&windowClass) != 0;
 }
 
 void EnableAgain(WindowCore& window) {
@@ -158,7 +159,7 @@ void CloseWindow(const std::shared_ptr<WindowCore>& window) {
 bool PrepareShowing(const std::shared_ptr<WindowCore>& window, const Window* owner) {
   if (!window->shown && owner && owner->Core() && owner->Core()->alive.load() &&
       owner->Core()->hwnd && owner->Core() != window) {
-    SetWindowLongPtrA(window->hwnd, GWLP_HWNDPARENT,
+    SetWindowLongPtrW(window->hwnd, GWLP_HWNDPARENT,
                       reinterpret_cast<LONG_PTR>(owner->Core()->hwnd));
     window->owner = owner->Core();
   }
@@ -226,12 +227,12 @@ Window::Window(const WindowSpec& table) {
     win32::RegisterWindowClass();
     auto core = std::make_shared<detail::WindowCore>();
     core->title = table.title;
-    core->hwnd = CreateWindowExA(0, win32::kWindowClass, table.title.c_str(), win32::kFramedStyle,
-                                 win32::Scale(table.left), win32::Scale(table.top),
-                                 win32::Scale(table.width), win32::Scale(table.height), nullptr,
-                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    core->hwnd = CreateWindowExW(
+        0, win32::kWindowClass, win32::WideFromGbk(table.title).c_str(), win32::kFramedStyle,
+        win32::Scale(table.left), win32::Scale(table.top), win32::Scale(table.width),
+        win32::Scale(table.height), nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!core->hwnd) return;
-    SetWindowLongPtrA(core->hwnd, GWLP_USERDATA,
+    SetWindowLongPtrW(core->hwnd, GWLP_USERDATA,
                       reinterpret_cast<LONG_PTR>(new std::shared_ptr<detail::WindowCore>(core)));
     int right = 0, bottom = 0, id = win32::kFirstControlId;
     win32::ControlWindow* statusBar = nullptr;
