@@ -8,12 +8,11 @@
 set -uo pipefail
 locale=$1
 shift
-source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/wine-env"
+KV_WINE_LANG=$locale source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/wine-env"
 wanted=$(tr '[:upper:]' '[:lower:]' <<<"${locale/-/}")
 if ! locale -a | tr '[:upper:]' '[:lower:]' | grep -qx "$wanted"; then
   echo "skipped: the locale $locale is not generated here (/etc/locale.gen, locale-gen)"
   exit 77
 fi
 kv_wine_prefix || exit 1
-export LANG=$locale LC_ALL=$locale
 exec "$KV_WINE_LOADER" "$@"
