@@ -1,0 +1,12 @@
+#pragma once
+// The display languages whose console reports the programs can print. The
+// shipped programs print Simplified Chinese, the layout the monitor and the
+// adapter view read; the others are built for tests only, as stand-ins for
+// the commands of an English (United States) or Traditional Chinese
+// (Taiwan) Windows.
+
+namespace os {
+
+enum class ReportLanguage { SimplifiedChinese, EnglishUs, TraditionalTaiwan };
+
+}  // namespace os
