@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -121,6 +124,8 @@ bool EnglishTimes(View middle, Text& line) {
 constexpr Translation kTaiwanFailures[] = {
     {"目的地主機無法連線。", "无法访问目标主机。"},
     {"目的地網路無法連線。", "无法访问目标网。"},
+    {"目的地通訊協定無法連線。", "无法访问目标协议。"},
+    {"目的地連接埠無法連線。", "无法访问目标端口。"},
     {"TTL 在傳輸時到期。", "TTL 传输中过期。"},
 };
 constexpr Translation kTaiwanFields[] = {
@@ -191,12 +196,17 @@ constexpr LineForm kEndForms[] = {
     {{}, " 的 Ping 統計資料:", {}, Statistics},
 };
 
-// The first bytes of kForms: most lines of a Simplified report start with
-// none of them and need no further look.
-const std::array<bool, 256> kFormStarts = [] {
-  std::array<bool, 256> starts{};
-  for (const LineForm& form : kForms) starts[static_cast<unsigned char>(form.start[0])] = true;
-  return starts;
+// The forms, as bits, by the first byte after the blanks their lines begin
+// with: most lines of a Simplified report begin with a byte no form begins
+// with and need no further look.
+static_assert(std::size(kForms) <= 32);
+const std::array<uint32_t, 256> kFormsByFirstByte = [] {
+  std::array<uint32_t, 256> forms{};
+  for (size_t i = 0; i < std::size(kForms); ++i) {
+    const View start = kForms[i].start;
+    forms[static_cast<unsigned char>(start[start.find_first_not_of(' ')])] |= 1u << i;
+  }
+  return forms;
 }();
 
 bool RewriteAs(const LineForm& form, View line, Text& simplified) {
@@ -218,13 +228,16 @@ bool RewriteAs(const LineForm& form, View line, Text& simplified) {
 // is one of another language.
 bool RewriteLine(View line, Text& simplified) {
   while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
-  if (line.empty()) return false;
-  if (kFormStarts[static_cast<unsigned char>(line[0])]) {
-    for (const LineForm& form : kForms)
+  const size_t first = line.find_first_not_of(' ');
+  if (first == View::npos) return false;
+  for (uint32_t forms = kFormsByFirstByte[static_cast<unsigned char>(line[first])]; forms;
+       forms &= forms - 1) {
+    if (RewriteAs(kForms[std::countr_zero(forms)], line, simplified)) return true;
+  }
+  if (line.back() == ':') {
+    for (const LineForm& form : kEndForms)
       if (RewriteAs(form, line, simplified)) return true;
   }
-  for (const LineForm& form : kEndForms)
-    if (RewriteAs(form, line, simplified)) return true;
   return false;
 }
 
