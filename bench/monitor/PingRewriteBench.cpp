@@ -91,6 +91,14 @@ double Median(std::vector<double> values) {
 
 }  // namespace
 
+// The median of the per-round ratios: arms measured side by side share the
+// machine's load of the moment, which the ratio cancels.
+double MedianRatio(const std::vector<double>& arm, const std::vector<double>& base) {
+  std::vector<double> ratios;
+  for (size_t i = 0; i < arm.size(); ++i) ratios.push_back(arm[i] / base[i]);
+  return Median(ratios);
+}
+
 int main() {
   const Replies replies = MakeReplies();
   std::vector<double> parse, simplified, english, taiwan;
@@ -102,15 +110,15 @@ int main() {
     english.push_back(RewriteAndParse(replies.english));
     taiwan.push_back(RewriteAndParse(replies.taiwan));
   }
-  const double base = Median(parse);
-  std::printf("%d replies, median of %d rounds\n", kReplies, kRounds);
-  std::printf("parse of Simplified replies:              %8.2f ms\n", base);
+  std::printf("%d replies a round, %d rounds; medians, and the median of the rounds' ratios\n",
+              kReplies, kRounds);
+  std::printf("parse of Simplified replies:              %8.2f ms\n", Median(parse));
   std::printf("rewriting + parse, Simplified replies:    %8.2f ms  ratio %.3f (goal <= 1.1)\n",
-              Median(simplified), Median(simplified) / base);
+              Median(simplified), MedianRatio(simplified, parse));
   std::printf("rewriting + parse, English replies:       %8.2f ms  ratio %.3f\n", Median(english),
-              Median(english) / base);
+              MedianRatio(english, parse));
   std::printf("rewriting + parse, Traditional replies:   %8.2f ms  ratio %.3f\n", Median(taiwan),
-              Median(taiwan) / base);
+              MedianRatio(taiwan, parse));
   const int expected = 4 * kRounds * kReplies;
   std::printf("replies read: %d of %d\n", replied, expected);
   return replied == expected ? 0 : 1;

@@ -241,10 +241,26 @@ bool RewriteLine(View line, Text& simplified) {
   return false;
 }
 
+// Windows prints all of one ping in its one language: when the first line
+// is the Simplified header, there is nothing to rewrite, and the lines need
+// no look (which would cost a tenth of the parse). Plain loops: a call into
+// the C library per byte costs more than the whole look where the library
+// walks byte by byte (Windows).
+bool SimplifiedHeaderFirst(View text) {
+  constexpr View kHeader = "正在 Ping ";
+  size_t first = 0;
+  while (first < text.size() && (text[first] == '\r' || text[first] == '\n')) ++first;
+  if (text.size() - first < kHeader.size()) return false;
+  for (size_t i = 0; i < kHeader.size(); ++i)
+    if (text[first + i] != kHeader[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 Text SimplifiedPingOutput(Text output) {
   const View text(output);
+  if (SimplifiedHeaderFirst(text)) return output;
   Text rewritten;
   bool rewriting = false;
   size_t copied = 0;  // the bytes of text up to here are in rewritten
