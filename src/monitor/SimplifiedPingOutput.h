@@ -10,6 +10,7 @@
 
 #include "text/Text.h"
 
-// A text with nothing to rewrite (Simplified output, or nothing known) is
-// returned as it came, without a copy.
+// A text with nothing to rewrite is returned as it came, without a copy:
+// one whose first line is the Simplified header (Windows prints a ping in
+// one language) is not looked at further.
 Text SimplifiedPingOutput(Text output);
