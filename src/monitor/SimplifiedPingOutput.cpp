@@ -18,14 +18,17 @@ struct Translation {
 };
 
 // A line of another language: it begins with `start` and ends with `end`.
-// A fixed line (no `rewrite`) is nothing but its start and becomes
-// `simplified`; otherwise `rewrite` makes the Simplified line out of what
-// lies between start and end, or returns false when that does not fit.
+// `rewrite` makes the Simplified line out of what lies between them (the
+// middle) with the form's words, or returns false when the middle does not
+// fit after all.
 struct LineForm {
-  View start;
-  View end;
-  View simplified;
-  bool (*rewrite)(View middle, Text& line);
+  View start{};
+  View end{};
+  bool (*rewrite)(const LineForm& form, View middle, Text& line) = nullptr;
+  View simplified{};                      // the Simplified line, or its start
+  View word{};                            // a word the middle holds
+  std::span<const Translation> words{};   // words of the middle, and their Simplified forms
+  std::span<const Translation> fields{};  // the names of a reply's fields
 };
 
 Text Replaced(View text, std::span<const Translation> words) {
@@ -34,26 +37,45 @@ Text Replaced(View text, std::span<const Translation> words) {
   return result;
 }
 
+// The line is its start and nothing more.
+bool Fixed(const LineForm& form, View middle, Text& line) {
+  if (!middle.empty()) return false;
+  line = form.simplified;
+  return true;
+}
+
+// The line holds the form's word after its start.
+bool Holding(const LineForm& form, View middle, Text& line) {
+  if (find(Text(middle), Text(form.word)) == -1) return false;
+  line = form.simplified;
+  return true;
+}
+
+// The Simplified start, then the middle with its words in Simplified.
+bool Words(const LineForm& form, View middle, Text& line) {
+  line = Text(form.simplified) + Replaced(middle, form.words);
+  return true;
+}
+
 // "nas01 [192.0.2.15] with 32": the target and the number of data bytes
 // stand on either side of the last `word`.
-bool Header(View middle, View word, Text& line) {
-  const size_t at = middle.rfind(word);
+bool Header(const LineForm& form, View middle, Text& line) {
+  const size_t at = middle.rfind(form.word);
   if (at == View::npos || at == 0) return false;
   line = "正在 Ping " + Text(middle.substr(0, at)) + " 具有 " +
-         Text(middle.substr(at + word.size())) + " 字节的数据:";
+         Text(middle.substr(at + form.word.size())) + " 字节的数据:";
   return true;
 }
 
 // "192.0.2.15: bytes=32 time=6ms TTL=64": the address, then either a
-// failure of known wording or the reply's fields, each field named in the
-// Simplified words where it begins.
-bool Reply(View middle, std::span<const Translation> failures, std::span<const Translation> fields,
-           Text& line) {
+// failure of known wording (the form's words) or the reply's fields, each
+// named in the Simplified words where it begins.
+bool Reply(const LineForm& form, View middle, Text& line) {
   const size_t colon = middle.find(": ");
   if (colon == View::npos || colon == 0) return false;
   const View result = middle.substr(colon + 2);
   line = "来自 " + Text(middle.substr(0, colon)) + " 的回复: ";
-  for (const Translation& failure : failures) {
+  for (const Translation& failure : form.words) {
     if (result == failure.from) {
       line += failure.to;
       return true;
@@ -62,7 +84,7 @@ bool Reply(View middle, std::span<const Translation> failures, std::span<const T
   for (size_t at = 0; at <= result.size();) {
     const size_t space = std::min(result.find(' ', at), result.size());
     View field = result.substr(at, space - at);
-    for (const Translation& name : fields) {
+    for (const Translation& name : form.fields) {
       if (field.starts_with(name.from)) {
         line += name.to;
         field.remove_prefix(name.from.size());
@@ -76,19 +98,23 @@ bool Reply(View middle, std::span<const Translation> failures, std::span<const T
   return true;
 }
 
-bool Statistics(View address, Text& line) {
+bool Statistics(const LineForm&, View address, Text& line) {
   if (address.empty()) return false;
   line = Text(address) + " 的 Ping 统计信息:";
   return true;
 }
 
-bool HostNotFound(View host, Text& line) {
+// The host is the middle, or the middle up to the form's word.
+bool HostNotFound(const LineForm& form, View middle, Text& line) {
+  View host = middle;
+  if (!form.word.empty()) {
+    const int stop = find(Text(middle), Text(form.word));
+    host = middle.substr(0, stop > 0 ? static_cast<size_t>(stop - 1) : 0);
+  }
   if (host.empty()) return false;
   line = "Ping 请求找不到主机 " + Text(host) + "。请检查该名称，然后重试。";
   return true;
 }
-
-// English (United States).
 
 constexpr Translation kEnglishFailures[] = {
     {"Destination host unreachable.", "无法访问目标主机。"},
@@ -103,23 +129,6 @@ constexpr Translation kEnglishPackets[] = {
     {", Received = ", "，已接收 = "}, {", Lost = ", "，丢失 = "}, {"% loss),", "% 丢失)，"}};
 constexpr Translation kEnglishTimes[] = {{"ms, Maximum = ", "ms，最长 = "},
                                          {"ms, Average = ", "ms，平均 = "}};
-
-bool EnglishHeader(View middle, Text& line) {
-  return Header(middle, " with ", line);
-}
-bool EnglishReply(View middle, Text& line) {
-  return Reply(middle, kEnglishFailures, kEnglishFields, line);
-}
-bool EnglishPackets(View middle, Text& line) {
-  line = "    数据包: 已发送 = " + Replaced(middle, kEnglishPackets);
-  return true;
-}
-bool EnglishTimes(View middle, Text& line) {
-  line = "    最短 = " + Replaced(middle, kEnglishTimes);
-  return true;
-}
-
-// Traditional Chinese (Taiwan), as GBK.
 
 constexpr Translation kTaiwanFailures[] = {
     {"目的地主機無法連線。", "无法访问目标主机。"},
@@ -136,64 +145,59 @@ constexpr Translation kTaiwanPackets[] = {{"，已收到 = ", "，已接收 = "}
                                           {"% 遺失)，", "% 丢失)，"}};
 constexpr Translation kTaiwanTimes[] = {{"，最大值 = ", "，最长 = "}};
 
-bool TaiwanHeader(View middle, Text& line) {
-  return Header(middle, " (使用 ", line);
-}
-bool TaiwanReply(View middle, Text& line) {
-  return Reply(middle, kTaiwanFailures, kTaiwanFields, line);
-}
-bool TaiwanPackets(View middle, Text& line) {
-  line = "    数据包: 已发送 = " + Replaced(middle, kTaiwanPackets);
-  return true;
-}
-bool TaiwanTimes(View middle, Text& line) {
-  line = "    最短 = " + Replaced(middle, kTaiwanTimes);
-  return true;
-}
-// "nas02。請檢查名稱然後再試一次。": the host ends at the first full stop.
-bool TaiwanHostNotFound(View middle, Text& line) {
-  const int stop = find(Text(middle), "。");
-  return stop > 1 && HostNotFound(middle.substr(0, static_cast<size_t>(stop - 1)), line);
-}
-bool TaiwanTransmitFailed(View middle, Text& line) {
-  if (find(Text(middle), "一般失敗") == -1) return false;
-  line = "PING：传输失败。常见故障。";
-  return true;
-}
-
 // Lines known by their start (and end).
 constexpr LineForm kForms[] = {
-    {"Pinging ", " bytes of data:", {}, EnglishHeader},
-    {"Reply from ", {}, {}, EnglishReply},
-    {"Request timed out.", {}, "请求超时。", nullptr},
-    {"Ping statistics for ", ":", {}, Statistics},
-    {"    Packets: Sent = ", {}, {}, EnglishPackets},
-    {"Approximate round trip times in milli-seconds:",
-     {},
-     "往返行程的估计时间(以毫秒为单位):",
-     nullptr},
-    {"    Minimum = ", {}, {}, EnglishTimes},
-    {"Ping request could not find host ",
-     ". Please check the name and try again.",
-     {},
-     HostNotFound},
-    {"General failure.", {}, "一般故障。", nullptr},
-    {"PING: transmit failed. General failure.", {}, "PING：传输失败。常见故障。", nullptr},
+    // English (United States).
+    {.start = "Pinging ", .end = " bytes of data:", .rewrite = Header, .word = " with "},
+    {.start = "Reply from ", .rewrite = Reply, .words = kEnglishFailures, .fields = kEnglishFields},
+    {.start = "Request timed out.", .rewrite = Fixed, .simplified = "请求超时。"},
+    {.start = "Ping statistics for ", .end = ":", .rewrite = Statistics},
+    {.start = "    Packets: Sent = ",
+     .rewrite = Words,
+     .simplified = "    数据包: 已发送 = ",
+     .words = kEnglishPackets},
+    {.start = "Approximate round trip times in milli-seconds:",
+     .rewrite = Fixed,
+     .simplified = "往返行程的估计时间(以毫秒为单位):"},
+    {.start = "    Minimum = ",
+     .rewrite = Words,
+     .simplified = "    最短 = ",
+     .words = kEnglishTimes},
+    {.start = "Ping request could not find host ",
+     .end = ". Please check the name and try again.",
+     .rewrite = HostNotFound},
+    {.start = "General failure.", .rewrite = Fixed, .simplified = "一般故障。"},
+    {.start = "PING: transmit failed. General failure.",
+     .rewrite = Fixed,
+     .simplified = "PING：传输失败。常见故障。"},
 
-    {"Ping ", " 位元組的資料):", {}, TaiwanHeader},
-    {"回覆自 ", {}, {}, TaiwanReply},
-    {"要求等候逾時。", {}, "请求超时。", nullptr},
-    {"    封包: 已傳送 = ", {}, {}, TaiwanPackets},
-    {"大約的來回時間 (毫秒):", {}, "往返行程的估计时间(以毫秒为单位):", nullptr},
-    {"    最小值 = ", {}, {}, TaiwanTimes},
-    {"Ping 要求找不到主機 ", {}, {}, TaiwanHostNotFound},
-    {"一般失敗。", {}, "一般故障。", nullptr},
-    {"PING: 傳輸失敗", {}, {}, TaiwanTransmitFailed},
+    // Traditional Chinese (Taiwan), as GBK.
+    {.start = "Ping ", .end = " 位元組的資料):", .rewrite = Header, .word = " (使用 "},
+    {.start = "回覆自 ", .rewrite = Reply, .words = kTaiwanFailures, .fields = kTaiwanFields},
+    {.start = "要求等候逾時。", .rewrite = Fixed, .simplified = "请求超时。"},
+    {.start = "    封包: 已傳送 = ",
+     .rewrite = Words,
+     .simplified = "    数据包: 已发送 = ",
+     .words = kTaiwanPackets},
+    {.start = "大約的來回時間 (毫秒):",
+     .rewrite = Fixed,
+     .simplified = "往返行程的估计时间(以毫秒为单位):"},
+    {.start = "    最小值 = ",
+     .rewrite = Words,
+     .simplified = "    最短 = ",
+     .words = kTaiwanTimes},
+    // "Ping 要求找不到主機 nas02。請檢查名稱然後再試一次。"
+    {.start = "Ping 要求找不到主機 ", .rewrite = HostNotFound, .word = "。"},
+    {.start = "一般失敗。", .rewrite = Fixed, .simplified = "一般故障。"},
+    {.start = "PING: 傳輸失敗",
+     .rewrite = Holding,
+     .simplified = "PING：传输失败。常见故障。",
+     .word = "一般失敗"},
 };
 
 // Lines known by their end only: the statistics header begins with the address.
 constexpr LineForm kEndForms[] = {
-    {{}, " 的 Ping 統計資料:", {}, Statistics},
+    {.end = " 的 Ping 統計資料:", .rewrite = Statistics},
 };
 
 // The forms, as bits, by the first byte after the blanks their lines begin
@@ -216,12 +220,7 @@ bool RewriteAs(const LineForm& form, View line, Text& simplified) {
   }
   const View middle =
       line.substr(form.start.size(), line.size() - form.start.size() - form.end.size());
-  if (!form.rewrite) {
-    if (!middle.empty()) return false;
-    simplified = form.simplified;
-    return true;
-  }
-  return form.rewrite(middle, simplified);
+  return form.rewrite(form, middle, simplified);
 }
 
 // The Simplified form of one line (without its line break), when the line

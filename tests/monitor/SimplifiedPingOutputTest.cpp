@@ -13,19 +13,12 @@
 
 namespace {
 
-struct Language {
-  const char* folder;  // under tests/fixtures/ping; "" for Simplified Chinese
-  unsigned codePage;
-};
-const Language kSimplified = {"", 936};
-const Language kOtherLanguages[] = {{"en-US/", 437}, {"zh-TW/", 950}};
+using test::FixtureLanguage;
+const FixtureLanguage kSimplified = {"", 936};
+const FixtureLanguage kOtherLanguages[] = {test::kEnglishUs, test::kTraditionalTaiwan};
 
-std::string FixtureName(const Language& language, const std::string& name) {
-  return "ping/" + std::string(language.folder) + name + ".txt";
-}
-
-Text PingFixture(const Language& language, const std::string& name) {
-  return test::ReadConsoleFixture(FixtureName(language, name), language.codePage);
+Text PingFixture(const FixtureLanguage& language, const std::string& name) {
+  return language.Read("ping", name);
 }
 
 struct Expected {
@@ -64,7 +57,7 @@ TEST(SimplifiedPingOutput, OtherLanguagesBecomeTheSimplifiedTextAndReadTheSame) 
     const Text simplified = PingFixture(kSimplified, ping.fixture);
     SCOPED_TRACE(ping.fixture);
     ExpectReply(parsePingOutput(simplified, ping.host), ping);
-    for (const Language& language : kOtherLanguages) {
+    for (const FixtureLanguage& language : kOtherLanguages) {
       SCOPED_TRACE(language.folder);
       const Text rewritten = SimplifiedPingOutput(PingFixture(language, ping.fixture));
       EXPECT_EQ(rewritten, simplified);
@@ -89,7 +82,7 @@ TEST(SimplifiedPingOutput, SimplifiedTextPassesUnchangedWithoutACopy) {
 }
 
 TEST(SimplifiedPingOutput, PingOnceRewritesWhatTheCommandPrinted) {
-  const Text english = PingFixture(kOtherLanguages[0], "reply_named_host");
+  const Text english = PingFixture(test::kEnglishUs, "reply_named_host");
   PingReply reply = pingOnce("nas01", [&](const Text&) { return english; });
   ExpectReply(reply, kPings[0]);
 }
@@ -127,8 +120,8 @@ TEST(SimplifiedPingOutput, MixedLanguagesReadLineByLine) {
 
 TEST(SimplifiedPingOutput, ReportCutOffAnywhereGivesAnAllowedResult) {
   // The console's bytes are cut, then converted, as a capture would get them.
-  for (const Language& language : kOtherLanguages) {
-    const std::string whole = test::ReadFixtureBytes(FixtureName(language, "reply_named_host"));
+  for (const FixtureLanguage& language : kOtherLanguages) {
+    const std::string whole = test::ReadFixtureBytes(language.Name("ping", "reply_named_host"));
     for (size_t cut = 0; cut <= whole.size(); ++cut) {
       SCOPED_TRACE(std::string(language.folder) + " cut at " + std::to_string(cut));
       const Text gbk = test::GbkFromCodePage(whole.substr(0, cut), language.codePage);
@@ -136,7 +129,7 @@ TEST(SimplifiedPingOutput, ReportCutOffAnywhereGivesAnAllowedResult) {
     }
   }
   // Cut right after the reply line: a reply with nothing read from it.
-  const Text english = PingFixture(kOtherLanguages[0], "reply_named_host");
+  const Text english = PingFixture(test::kEnglishUs, "reply_named_host");
   PingReply r =
       parsePingOutput(SimplifiedPingOutput(english.substr(0, english.find("TTL=64") + 8)), "nas01");
   EXPECT_EQ(r.replied, 1);

@@ -14,19 +14,12 @@
 
 namespace {
 
-struct Language {
-  const char* folder;  // under tests/fixtures/ipconfig
-  unsigned codePage;
-};
-const Language kSimplified = {"zh-CN/", 936};
-const Language kOtherLanguages[] = {{"en-US/", 437}, {"zh-TW/", 950}};
+using test::FixtureLanguage;
+const FixtureLanguage kSimplified = {"zh-CN/", 936};
+const FixtureLanguage kOtherLanguages[] = {test::kEnglishUs, test::kTraditionalTaiwan};
 
-std::string FixtureName(const Language& language, const std::string& name) {
-  return "ipconfig/" + std::string(language.folder) + name + ".txt";
-}
-
-Text ReportFixture(const Language& language, const std::string& name) {
-  return test::ReadConsoleFixture(FixtureName(language, name), language.codePage);
+Text ReportFixture(const FixtureLanguage& language, const std::string& name) {
+  return language.Read("ipconfig", name);
 }
 
 void ExpectReport(const IpconfigReport& r, const IpconfigReport& e) {
@@ -81,7 +74,7 @@ TEST(SimplifiedIpconfigReport, OtherLanguagesBecomeTheSimplifiedReportAndReadThe
     SCOPED_TRACE(report.fixture + (" " + report.key));
     const Text simplified = ReportFixture(kSimplified, report.fixture);
     ExpectReport(parseIpconfigReport(simplified, report.key), report.report);
-    for (const Language& language : kOtherLanguages) {
+    for (const FixtureLanguage& language : kOtherLanguages) {
       SCOPED_TRACE(language.folder);
       const Text rewritten = SimplifiedIpconfigReport(ReportFixture(language, report.fixture));
       EXPECT_EQ(rewritten, simplified);
@@ -187,8 +180,8 @@ void ExpectAllowed(const IpconfigReport& r) {
 TEST(SimplifiedIpconfigReport, MixedLanguagesReadLineByLine) {
   // The English report with its adapter block's labels in Traditional
   // Chinese from the gateway on, and one line already Simplified.
-  const Text english = ReportFixture(kOtherLanguages[0], "dhcp_two_dns");
-  const Text taiwan = ReportFixture(kOtherLanguages[1], "dhcp_two_dns");
+  const Text english = ReportFixture(test::kEnglishUs, "dhcp_two_dns");
+  const Text taiwan = ReportFixture(test::kTraditionalTaiwan, "dhcp_two_dns");
   const Text mixed = english.substr(0, english.find("   Default Gateway")) +
                      taiwan.substr(taiwan.find("   預設閘道"));
   const Text simplified = ReportFixture(kSimplified, "dhcp_two_dns");
@@ -200,8 +193,8 @@ TEST(SimplifiedIpconfigReport, MixedLanguagesReadLineByLine) {
 
 TEST(SimplifiedIpconfigReport, ReportCutOffAnywhereGivesAnAllowedResult) {
   // The console's bytes are cut, then converted, as a capture would get them.
-  for (const Language& language : kOtherLanguages) {
-    const std::string whole = test::ReadFixtureBytes(FixtureName(language, "dhcp_two_dns"));
+  for (const FixtureLanguage& language : kOtherLanguages) {
+    const std::string whole = test::ReadFixtureBytes(language.Name("ipconfig", "dhcp_two_dns"));
     for (size_t cut = 0; cut <= whole.size(); ++cut) {
       SCOPED_TRACE(std::string(language.folder) + " cut at " + std::to_string(cut));
       const Text gbk = test::GbkFromCodePage(whole.substr(0, cut), language.codePage);
@@ -209,7 +202,7 @@ TEST(SimplifiedIpconfigReport, ReportCutOffAnywhereGivesAnAllowedResult) {
     }
   }
   // Cut inside the second DNS server: its first line is read.
-  const Text english = ReportFixture(kOtherLanguages[0], "dhcp_two_dns");
+  const Text english = ReportFixture(test::kEnglishUs, "dhcp_two_dns");
   IpconfigReport r = parseIpconfigReport(
       SimplifiedIpconfigReport(english.substr(0, english.find("192.0.2.8") + 5)), kGigabit);
   ExpectReport(r, {true, "192.168.1.23", "00:1A:2B:3C:4D:5E", "255.255.255.0", "192.168.1.1",
@@ -217,7 +210,8 @@ TEST(SimplifiedIpconfigReport, ReportCutOffAnywhereGivesAnAllowedResult) {
 }
 
 TEST(SimplifiedIpconfigReport, BytesInvalidInTheCodePage) {
-  const std::string big5 = test::ReadFixtureBytes(FixtureName(kOtherLanguages[1], "dhcp_two_dns"));
+  const std::string big5 =
+      test::ReadFixtureBytes(test::kTraditionalTaiwan.Name("ipconfig", "dhcp_two_dns"));
   // A physical address label whose first character is broken: the line
   // keeps its words, the other settings are read.
   std::string broken = big5;

@@ -181,15 +181,7 @@ const IpconfigTexts kTraditionalTaiwan = {
 }  // namespace
 
 const IpconfigTexts& IpconfigTextsOf(ReportLanguage language) {
-  switch (language) {
-    case ReportLanguage::EnglishUs:
-      return kEnglishUs;
-    case ReportLanguage::TraditionalTaiwan:
-      return kTraditionalTaiwan;
-    case ReportLanguage::SimplifiedChinese:
-      break;
-  }
-  return kSimplifiedChinese;
+  return ForLanguage(language, kSimplifiedChinese, kEnglishUs, kTraditionalTaiwan);
 }
 
 }  // namespace os

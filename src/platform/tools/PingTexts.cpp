@@ -79,15 +79,7 @@ const PingTexts kTraditionalTaiwan = {
 }  // namespace
 
 const PingTexts& PingTextsOf(ReportLanguage language) {
-  switch (language) {
-    case ReportLanguage::EnglishUs:
-      return kEnglishUs;
-    case ReportLanguage::TraditionalTaiwan:
-      return kTraditionalTaiwan;
-    case ReportLanguage::SimplifiedChinese:
-      break;
-  }
-  return kSimplifiedChinese;
+  return ForLanguage(language, kSimplifiedChinese, kEnglishUs, kTraditionalTaiwan);
 }
 
 Text FillText(const char* text, std::initializer_list<Text> parts) {

@@ -9,4 +9,19 @@ namespace os {
 
 enum class ReportLanguage { SimplifiedChinese, EnglishUs, TraditionalTaiwan };
 
+// The one of a language's three tables that belongs to it.
+template <class Texts>
+const Texts& ForLanguage(ReportLanguage language, const Texts& simplifiedChinese,
+                         const Texts& englishUs, const Texts& traditionalTaiwan) {
+  switch (language) {
+    case ReportLanguage::EnglishUs:
+      return englishUs;
+    case ReportLanguage::TraditionalTaiwan:
+      return traditionalTaiwan;
+    case ReportLanguage::SimplifiedChinese:
+      break;
+  }
+  return simplifiedChinese;
+}
+
 }  // namespace os

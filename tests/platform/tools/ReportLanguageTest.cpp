@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "FixedAdapters.h"
 #include "ProgramOutput.h"
 #include "monitor/PingReply.h"
 #include "monitor/SimplifiedPingOutput.h"
@@ -71,42 +72,15 @@ TEST(ReportLanguage, PingTextsReadAsTheShippedOnes) {
   }
 }
 
-os::Adapter Connected() {
-  os::Adapter a;
-  a.name = "eth0";
-  a.index = 2;
-  a.description = "Ethernet Adapter (e1000e)";
-  a.type = os::AdapterType::Ethernet;
-  a.hardwareAddress = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
-  a.up = a.running = true;
-  a.ipv4 = {{"192.168.1.23", 24}, {"10.1.2.3", 8}};
-  a.defaultGateway = "192.168.1.1";
-  a.dhcpEnabled = true;
-  a.dhcpServer = "192.168.1.1";
-  a.leaseObtained = "2024年5月6日 9:12:33";
-  a.leaseExpires = "2024年5月7日 21:12:33";
-  a.dnsSuffix = "lab.test";
-  a.dnsServers = {"192.168.1.2", "10.0.0.53"};
-  a.ipv6LinkLocal = "fe80::21a:2bff:fe3c:4d5e%2";
-  return a;
-}
-
+// The fixed adapters, with a lease that ends in the afternoon and an adapter
+// of no known kind.
 std::vector<os::Adapter> Adapters() {
-  os::Adapter wireless;
-  wireless.name = "wlan0";
-  wireless.description = "Wireless Network Adapter (iwlwifi)";
-  wireless.type = os::AdapterType::Wireless;
-  wireless.hardwareAddress = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5F};
-  os::Adapter tunnel;
-  tunnel.name = "tun0";
-  tunnel.description = "TUN Virtual Adapter (tun)";
-  tunnel.type = os::AdapterType::Tunnel;
-  tunnel.running = true;
-  tunnel.ipv4 = {{"10.8.0.2", 24}};
-  os::Adapter other = tunnel;
+  os::Adapter ethernet = Ethernet();
+  ethernet.leaseExpires = "2024年5月7日 21:12:33";
+  os::Adapter other = StaticTunnel();
   other.name = "can0";
   other.type = os::AdapterType::Other;
-  return {Connected(), wireless, tunnel, other};
+  return {ethernet, DisconnectedWireless(), StaticTunnel(), other};
 }
 
 TEST(ReportLanguage, IpconfigReportsReadAsTheShippedOnes) {
