@@ -1,6 +1,7 @@
 #include "monitor/PingReply.h"
 
 #include "monitor/ConsoleCapture.h"
+#include "monitor/SimplifiedPingOutput.h"
 
 namespace {
 
@@ -80,5 +81,6 @@ PingReply pingOnce(const Text& host, const std::function<Text(const Text&)>& cap
     reply.resultText = "找不到主机";
     return reply;
   }
-  return parsePingOutput(capture("ping " + host + " -n 1"), host);
+  // Windows prints in its display language; the parser reads the Simplified layout.
+  return parsePingOutput(SimplifiedPingOutput(capture("ping " + host + " -n 1")), host);
 }

@@ -20,7 +20,8 @@ struct PingReply {
 PingReply parsePingOutput(const Text& output, const Text& host);
 
 // Pings the host once: runs "ping " + host + " -n 1" as a console command,
-// captures what it prints and parses it. A host text that would change the
+// captures what it prints, rewrites another language's output into the
+// Simplified layout (SimplifiedPingOutput) and parses it. A host text that would change the
 // command line (a blank, a tab, a quote or a control character in it, or a
 // leading "-" or "/") starts no command and gives replied 0 with "找不到主机".
 // Blocks for as long as the console command runs.

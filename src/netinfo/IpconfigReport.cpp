@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "monitor/ConsoleCapture.h"
+#include "netinfo/SimplifiedIpconfigReport.h"
 
 namespace {
 
@@ -87,5 +88,7 @@ IpconfigReport parseIpconfigReport(const Text& reportText, const Text& adapterKe
 }
 
 IpconfigReport loadIpconfigReport(const Text& adapterKey) {
-  return parseIpconfigReport(runAndCapture("ipconfig /all"), adapterKey);
+  // Windows prints the report in its display language; the parser reads the
+  // Simplified layout.
+  return parseIpconfigReport(SimplifiedIpconfigReport(runAndCapture("ipconfig /all")), adapterKey);
 }

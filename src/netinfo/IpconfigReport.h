@@ -20,7 +20,8 @@ struct IpconfigReport {
 // the report text. Pure; every outcome is a record.
 IpconfigReport parseIpconfigReport(const Text& reportText, const Text& adapterKey);
 
-// Runs "ipconfig /all" through the console capture and reads the adapter's
-// settings out of what it printed. Blocks until the command has finished;
+// Runs "ipconfig /all" through the console capture, rewrites another
+// language's report into the Simplified layout (SimplifiedIpconfigReport) and
+// reads the adapter's settings out of it. Blocks until the command has finished;
 // on the GUI thread, pending events are handled between reads.
 IpconfigReport loadIpconfigReport(const Text& adapterKey);

@@ -9,50 +9,20 @@ namespace {
 constexpr size_t kLeaderEnd = 36;  // " : " follows, the value starts at byte 39
 const Text kCrLf = "\r\n";
 
-// The labels with the blanks Windows leaves after some of them before the
-// leader starts.
-const Text kHostName = "主机名  ";
-const Text kPrimarySuffix = "主 DNS 后缀";
-const Text kNodeType = "节点类型  ";
-const Text kIpRouting = "IP 路由已启用";
-const Text kWinsProxy = "WINS 代理已启用";
-const Text kSearchList = "DNS 后缀搜索列表  ";
-const Text kMediaState = "媒体状态  ";
-const Text kConnectionSuffix = "连接特定的 DNS 后缀";
-const Text kDescription = "描述";
-const Text kPhysicalAddress = "物理地址";
-const Text kDhcpEnabled = "DHCP 已启用";
-const Text kAutoconfiguration = "自动配置已启用";
-const Text kLinkLocal = "本地链接 IPv6 地址";
-const Text kIpv4Address = "IPv4 地址";
-const Text kSubnetMask = "子网掩码  ";
-const Text kLeaseObtained = "获得租约的时间  ";
-const Text kLeaseExpires = "租约过期的时间  ";
-const Text kDefaultGateway = "默认网关";
-const Text kDhcpServer = "DHCP 服务器";
-const Text kDhcpv6Iaid = "DHCPv6 IAID";
-const Text kDhcpv6Duid = "DHCPv6 客户端 DUID  ";
-const Text kDnsServers = "DNS 服务器  ";
-const Text kNetbios = "TCPIP 上的 NetBIOS  ";
-
-const Text kYes = "是";
-const Text kNo = "否";
-const Text kPreferred = "(首选)";
-
-Text YesNo(bool value) {
-  return value ? kYes : kNo;
+Text YesNo(const IpconfigTexts& t, bool value) {
+  return value ? t.yes : t.no;
 }
 
-Text Heading(const Adapter& a) {
+Text Heading(const IpconfigTexts& t, const Adapter& a) {
   switch (a.type) {
     case AdapterType::Ethernet:
-      return "以太网适配器 " + a.name + ":";
+      return t.ethernet + a.name + ":";
     case AdapterType::Wireless:
-      return "无线局域网适配器 " + a.name + ":";
+      return t.wireless + a.name + ":";
     case AdapterType::Tunnel:
-      return "隧道适配器 " + a.name + ":";
+      return t.tunnel + a.name + ":";
     default:
-      return "未知适配器 " + a.name + ":";
+      return t.otherAdapter + a.name + ":";
   }
 }
 
@@ -89,47 +59,65 @@ Text Iaid(const Adapter& a) {
   return std::to_string(iaid);
 }
 
-// The label line, then each further value on a line of its own.
-Text ValueList(const Text& label, const std::vector<Text>& values) {
-  Text text = IpconfigLine(label, values.empty() ? Text() : values[0]);
-  for (size_t i = 1; i < values.size(); ++i) text += IpconfigContinuation(values[i]);
-  return text;
-}
+// Writes the labelled lines of one report in one language.
+class Lines {
+ public:
+  explicit Lines(const IpconfigTexts& texts) : t(texts) {}
 
-Text AdapterAll(const Adapter& a, const Text& duid) {
-  Text text = kCrLf + Heading(a) + kCrLf + kCrLf;
+  Text operator()(const char* label, const Text& value) const {
+    return IpconfigLine(label, value, t.leader);
+  }
+
+  // The label line, then each further value on a line of its own.
+  Text List(const char* label, const std::vector<Text>& values) const {
+    Text text = (*this)(label, values.empty() ? Text() : values[0]);
+    for (size_t i = 1; i < values.size(); ++i) text += IpconfigContinuation(values[i]);
+    return text;
+  }
+
+  const IpconfigTexts& t;
+};
+
+Text AdapterAll(const Lines& line, const Adapter& a, const Text& duid) {
+  const IpconfigTexts& t = line.t;
+  Text text = kCrLf + Heading(t, a) + kCrLf + kCrLf;
   // A disconnected adapter shows its media state and these five lines only.
-  if (!a.running) text += IpconfigLine(kMediaState, "媒体已断开连接");
-  text += IpconfigLine(kConnectionSuffix, a.dnsSuffix);
-  text += IpconfigLine(kDescription, a.description);
-  text += IpconfigLine(kPhysicalAddress, HexBytes(a.hardwareAddress));
-  text += IpconfigLine(kDhcpEnabled, YesNo(a.dhcpEnabled));
-  text += IpconfigLine(kAutoconfiguration, kYes);
+  if (!a.running) text += line(t.mediaState, t.mediaDisconnected);
+  text += line(t.connectionSuffix, a.dnsSuffix);
+  text += line(t.description, a.description);
+  text += line(t.physicalAddress, HexBytes(a.hardwareAddress));
+  text += line(t.dhcpEnabled, YesNo(t, a.dhcpEnabled));
+  text += line(t.autoconfiguration, t.yes);
   if (!a.running) return text;
   bool ipv6 = !a.ipv6LinkLocal.empty();
-  if (ipv6) text += IpconfigLine(kLinkLocal, a.ipv6LinkLocal + kPreferred);
+  if (ipv6) text += line(t.linkLocal, a.ipv6LinkLocal + t.preferred);
   for (const AdapterAddress& address : a.ipv4) {
-    text += IpconfigLine(kIpv4Address, address.address + kPreferred);
-    text += IpconfigLine(kSubnetMask, SubnetMaskText(address.prefixLength));
+    text += line(t.ipv4Address, address.address + t.preferred);
+    text += line(t.subnetMask, SubnetMaskText(address.prefixLength));
   }
   if (a.dhcpEnabled && !a.leaseObtained.empty())
-    text += IpconfigLine(kLeaseObtained, a.leaseObtained);
-  if (a.dhcpEnabled && !a.leaseExpires.empty()) text += IpconfigLine(kLeaseExpires, a.leaseExpires);
-  text += IpconfigLine(kDefaultGateway, a.defaultGateway);
-  if (a.dhcpEnabled && !a.dhcpServer.empty()) text += IpconfigLine(kDhcpServer, a.dhcpServer);
+    text += line(t.leaseObtained, t.localTime(a.leaseObtained));
+  if (a.dhcpEnabled && !a.leaseExpires.empty())
+    text += line(t.leaseExpires, t.localTime(a.leaseExpires));
+  text += line(t.defaultGateway, a.defaultGateway);
+  if (a.dhcpEnabled && !a.dhcpServer.empty()) text += line(t.dhcpServer, a.dhcpServer);
   if (ipv6) {
-    text += IpconfigLine(kDhcpv6Iaid, Iaid(a));
-    text += IpconfigLine(kDhcpv6Duid, duid);
+    text += line(t.dhcpv6Iaid, Iaid(a));
+    text += line(t.dhcpv6Duid, duid);
   }
-  text += ValueList(kDnsServers, a.dnsServers);
-  text += IpconfigLine(kNetbios, "已启用");
+  text += line.List(t.dnsServers, a.dnsServers);
+  text += line(t.netbios, t.enabled);
   return text;
 }
 
 }  // namespace
 
-Text IpconfigLine(const Text& label, const Text& value) {
+Text IpconfigLine(const Text& label, const Text& value, Leader leader) {
   Text line = "   " + label;
+  if (leader == Leader::BlankFullStopPairs) {
+    while (line.size() < kLeaderEnd) line += " .";
+    return line + (line.size() > kLeaderEnd ? ": " : " : ") + value + kCrLf;
+  }
   // Full stops stand on the odd byte columns, as in the Windows report.
   while (line.size() < kLeaderEnd) line += line.size() % 2 ? "." : " ";
   return line + " : " + value + kCrLf;
@@ -147,37 +135,46 @@ Text SubnetMaskText(int prefixLength) {
          std::to_string(mask >> 8 & 0xFF) + "." + std::to_string(mask & 0xFF);
 }
 
-Text IpconfigAllText(const IpconfigHost& host, const std::vector<Adapter>& adapters) {
-  Text text = kCrLf + "Windows IP 配置" + kCrLf + kCrLf;
-  text += IpconfigLine(kHostName, host.hostName);
-  text += IpconfigLine(kPrimarySuffix, host.primaryDnsSuffix);
-  text += IpconfigLine(kNodeType, "混合");
-  text += IpconfigLine(kIpRouting, YesNo(host.ipRouting));
-  text += IpconfigLine(kWinsProxy, kNo);
-  if (!host.searchList.empty()) text += ValueList(kSearchList, host.searchList);
+Text IpconfigAllText(const IpconfigHost& host, const std::vector<Adapter>& adapters,
+                     ReportLanguage language) {
+  const IpconfigTexts& t = IpconfigTextsOf(language);
+  const Lines line(t);
+  Text text = kCrLf + t.title + kCrLf + kCrLf;
+  text += line(t.hostName, host.hostName);
+  text += line(t.primarySuffix, host.primaryDnsSuffix);
+  text += line(t.nodeType, t.hybrid);
+  text += line(t.ipRouting, YesNo(t, host.ipRouting));
+  text += line(t.winsProxy, t.no);
+  if (!host.searchList.empty()) text += line.List(t.searchList, host.searchList);
   Text duid = HostDuid(adapters);
-  for (const Adapter& a : adapters) text += AdapterAll(a, duid);
+  for (const Adapter& a : adapters) text += AdapterAll(line, a, duid);
   return text;
 }
 
-Text IpconfigBriefText(const std::vector<Adapter>& adapters) {
-  Text text = kCrLf + "Windows IP 配置" + kCrLf + kCrLf;
+Text IpconfigBriefText(const std::vector<Adapter>& adapters, ReportLanguage language) {
+  const IpconfigTexts& t = IpconfigTextsOf(language);
+  const Lines line(t);
+  Text text = kCrLf + t.title + kCrLf + kCrLf;
   for (const Adapter& a : adapters) {
-    text += kCrLf + Heading(a) + kCrLf + kCrLf;
+    text += kCrLf + Heading(t, a) + kCrLf + kCrLf;
     if (!a.running) {
-      text += IpconfigLine(kMediaState, "媒体已断开连接");
-      text += IpconfigLine(kConnectionSuffix, a.dnsSuffix);
+      text += line(t.mediaState, t.mediaDisconnected);
+      text += line(t.connectionSuffix, a.dnsSuffix);
       continue;
     }
-    text += IpconfigLine(kConnectionSuffix, a.dnsSuffix);
-    if (!a.ipv6LinkLocal.empty()) text += IpconfigLine(kLinkLocal, a.ipv6LinkLocal);
+    text += line(t.connectionSuffix, a.dnsSuffix);
+    if (!a.ipv6LinkLocal.empty()) text += line(t.linkLocal, a.ipv6LinkLocal);
     for (const AdapterAddress& address : a.ipv4) {
-      text += IpconfigLine(kIpv4Address, address.address);
-      text += IpconfigLine(kSubnetMask, SubnetMaskText(address.prefixLength));
+      text += line(t.ipv4Address, address.address);
+      text += line(t.subnetMask, SubnetMaskText(address.prefixLength));
     }
-    text += IpconfigLine(kDefaultGateway, a.defaultGateway);
+    text += line(t.defaultGateway, a.defaultGateway);
   }
   return text;
+}
+
+Text IpconfigBadCommandLine(ReportLanguage language) {
+  return IpconfigTextsOf(language).badCommandLine;
 }
 
 }  // namespace os

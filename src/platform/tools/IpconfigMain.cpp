@@ -1,5 +1,6 @@
 // ipconfig [/all]: this machine's adapters, printed as the Chinese-language
-// Windows ipconfig prints them.
+// Windows ipconfig prints them. Test-only builds print the layout of another
+// display language (KV_REPORT_LANGUAGE, see CMakeLists.txt).
 
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,11 @@
 #include "platform/tools/IpconfigLayout.h"
 
 namespace {
+
+#ifndef KV_REPORT_LANGUAGE
+#define KV_REPORT_LANGUAGE SimplifiedChinese
+#endif
+constexpr os::ReportLanguage kLanguage = os::ReportLanguage::KV_REPORT_LANGUAGE;
 
 bool IpForwarding() {
   std::ifstream file("/proc/sys/net/ipv4/ip_forward");
@@ -28,13 +34,13 @@ int main(int argc, char** argv) {
     if (strcasecmp(argv[i], "/all") == 0 || strcasecmp(argv[i], "-all") == 0) {
       all = true;
     } else {
-      Print("错误: 无法识别或不完整的命令行。\r\n\r\n用法: ipconfig [/all]\r\n");
+      Print(os::IpconfigBadCommandLine(kLanguage));
       return 1;
     }
   }
   std::vector<os::Adapter> adapters = os::ListAdapters();
   if (!all) {
-    Print(os::IpconfigBriefText(adapters));
+    Print(os::IpconfigBriefText(adapters, kLanguage));
     return 0;
   }
   os::IpconfigHost host;
@@ -44,6 +50,6 @@ int main(int argc, char** argv) {
   if (dot != Text::npos) host.primaryDnsSuffix = name.substr(dot + 1);
   host.ipRouting = IpForwarding();
   host.searchList = os::ReadResolverConfig().searchDomains;
-  Print(os::IpconfigAllText(host, adapters));
+  Print(os::IpconfigAllText(host, adapters, kLanguage));
   return 0;
 }

@@ -1,5 +1,6 @@
 // ping HOST [-n COUNT] [-w TIMEOUT_MS]: ICMP echoes of 32 bytes, printed as
-// the Chinese-language Windows ping prints them.
+// the Chinese-language Windows ping prints them. Test-only builds print the
+// layout of another display language (KV_REPORT_LANGUAGE, see CMakeLists.txt).
 
 #ifdef _WIN32
 #include <winsock2.h>
@@ -21,6 +22,11 @@
 #include "platform/tools/PingReport.h"
 
 namespace {
+
+#ifndef KV_REPORT_LANGUAGE
+#define KV_REPORT_LANGUAGE SimplifiedChinese
+#endif
+constexpr os::ReportLanguage kLanguage = os::ReportLanguage::KV_REPORT_LANGUAGE;
 
 constexpr int kDataBytes = 32;
 constexpr auto kInterval = std::chrono::milliseconds(1000);
@@ -49,22 +55,22 @@ int main(int argc, char** argv) {
     long* value = IsOption(argv[i], 'n') ? &count : IsOption(argv[i], 'w') ? &timeoutMs : nullptr;
     if (value) {
       if (i + 1 >= argc || !ReadCount(argv[i + 1], value)) {
-        Print(Text("选项 ") + argv[i] + " 的值错误。" + "\r\n");
+        Print(os::PingBadValue(argv[i], kLanguage));
         return 1;
       }
       ++i;
     } else if (argv[i][0] == '-' || (argv[i][0] == '/' && argv[i][1] && !argv[i][2])) {
-      Print(Text("选项 ") + argv[i] + " 不正确。" + "\r\n");
+      Print(os::PingBadOption(argv[i], kLanguage));
       return 1;
     } else if (host.empty()) {
       host = argv[i];
     } else {
-      Print("用法: ping 目标名称 [-n 次数] [-w 超时]\r\n");
+      Print(os::PingUsage(kLanguage));
       return 1;
     }
   }
   if (host.empty()) {
-    Print("必须指定 IP 地址。\r\n");
+    Print(os::PingNoTarget(kLanguage));
     return 1;
   }
   if (timeoutMs > 3600000) timeoutMs = 3600000;
@@ -72,17 +78,18 @@ int main(int argc, char** argv) {
   in_addr target{};
   bool literal = false;
   if (!os::ResolveIPv4(host, &target, &literal)) {
-    Print(os::PingHostNotFound(host));
+    Print(os::PingHostNotFound(host, kLanguage));
     return 1;
   }
   os::IcmpSocket socket;
   if (!socket.IsOpen()) {
-    Print(socket.OpenError() == EACCES || socket.OpenError() == EPERM ? os::PingNoPermission()
-                                                                      : os::PingTransmitFailed());
+    Print(socket.OpenError() == EACCES || socket.OpenError() == EPERM
+              ? os::PingNoPermission(kLanguage)
+              : os::PingTransmitFailed(kLanguage));
     return 1;
   }
   const Text address = inet_ntoa(target);
-  Print(os::PingHeader(host, address, literal, kDataBytes));
+  Print(os::PingHeader(host, address, literal, kDataBytes, kLanguage));
 
   std::vector<os::EchoResult> echoes;
   auto lastSend = std::chrono::steady_clock::now();
@@ -91,10 +98,10 @@ int main(int argc, char** argv) {
     if (i > 0) std::this_thread::sleep_until(lastSend + kInterval);
     lastSend = std::chrono::steady_clock::now();
     os::EchoResult echo = socket.Echo(target, kDataBytes, static_cast<int>(timeoutMs));
-    Print(os::PingEchoLine(echo));
+    Print(os::PingEchoLine(echo, kLanguage));
     echoes.push_back(echo);
   }
-  Print(os::PingStatistics(address, echoes));
+  Print(os::PingStatistics(address, echoes, kLanguage));
   for (const os::EchoResult& echo : echoes)
     if (os::PingAnswered(echo)) return 0;
   return 1;

@@ -22,47 +22,51 @@ int Milliseconds(const EchoResult& echo) {
   return static_cast<int>(echo.roundTrip.count() / 1000);
 }
 
-Text UnreachableText(int code) {
+const char* UnreachableText(int code, const PingTexts& texts) {
   switch (code) {
     case 0:   // network
     case 6:   // network unknown
     case 9:   // network prohibited
     case 11:  // network for this type of service
-      return "无法访问目标网。";
+      return texts.netUnreachable;
     case 2:
-      return "无法访问目标协议。";
+      return texts.protocolUnreachable;
     case 3:
-      return "无法访问目标端口。";
+      return texts.portUnreachable;
     default:
-      return "无法访问目标主机。";
+      return texts.hostUnreachable;
   }
+}
+
+Text Number(long long n) {
+  return std::to_string(n);
 }
 
 }  // namespace
 
-Text PingHeader(const Text& host, const Text& address, bool literal, int dataBytes) {
+Text PingHeader(const Text& host, const Text& address, bool literal, int dataBytes,
+                ReportLanguage language) {
   Text target = literal ? address : host + " [" + address + "]";
-  return kCrLf + "正在 Ping " + target + " 具有 " + std::to_string(dataBytes) +
-         " 字节的数据:" + kCrLf;
+  return kCrLf + FillText(PingTextsOf(language).header, {target, Number(dataBytes)}) + kCrLf;
 }
 
-Text PingEchoLine(const EchoResult& echo) {
-  Text from = "来自 " + AddressText(echo.from) + " 的回复: ";
+Text PingEchoLine(const EchoResult& echo, ReportLanguage language) {
+  const PingTexts& texts = PingTextsOf(language);
+  const Text from = AddressText(echo.from);
   switch (echo.status) {
     case EchoStatus::Reply: {
       int ms = Milliseconds(echo);
-      Text time = ms < 1 ? Text("时间<1ms") : "时间=" + std::to_string(ms) + "ms";
-      return from + "字节=" + std::to_string(echo.dataBytes) + " " + time +
-             " TTL=" + std::to_string(echo.ttl) + kCrLf;
+      Text time = ms < 1 ? Text("<1") : "=" + Number(ms);
+      return FillText(texts.reply, {from, Number(echo.dataBytes), time, Number(echo.ttl)}) + kCrLf;
     }
     case EchoStatus::Unreachable:
-      return from + UnreachableText(echo.icmpCode) + kCrLf;
+      return FillText(texts.replyError, {from, UnreachableText(echo.icmpCode, texts)}) + kCrLf;
     case EchoStatus::TimeExceeded:
-      return from + "TTL 传输中过期。" + kCrLf;
+      return FillText(texts.replyError, {from, texts.ttlExpired}) + kCrLf;
     case EchoStatus::TimedOut:
-      return "请求超时。" + kCrLf;
+      return texts.timedOut + kCrLf;
     default:
-      return PingTransmitFailed();
+      return PingTransmitFailed(language);
   }
 }
 
@@ -71,15 +75,17 @@ bool PingAnswered(const EchoResult& echo) {
          echo.status == EchoStatus::TimeExceeded;
 }
 
-Text PingStatistics(const Text& address, const std::vector<EchoResult>& echoes) {
+Text PingStatistics(const Text& address, const std::vector<EchoResult>& echoes,
+                    ReportLanguage language) {
+  const PingTexts& texts = PingTextsOf(language);
   long sent = static_cast<long>(echoes.size());
   long received = std::count_if(echoes.begin(), echoes.end(), PingAnswered);
   long lost = sent - received;
   long lostPercent = sent ? lost * 100 / sent : 0;
-  Text text = kCrLf + address + " 的 Ping 统计信息:" + kCrLf;
-  text += "    数据包: 已发送 = " + std::to_string(sent) +
-          "，已接收 = " + std::to_string(received) + "，丢失 = " + std::to_string(lost) + " (" +
-          std::to_string(lostPercent) + "% 丢失)，" + kCrLf;
+  Text text = kCrLf + FillText(texts.statistics, {address}) + kCrLf;
+  text +=
+      FillText(texts.packets, {Number(sent), Number(received), Number(lost), Number(lostPercent)}) +
+      kCrLf;
   int minimum = 0, maximum = 0, replies = 0;
   long long total = 0;
   for (const EchoResult& echo : echoes) {
@@ -91,25 +97,39 @@ Text PingStatistics(const Text& address, const std::vector<EchoResult>& echoes) 
     ++replies;
   }
   if (replies) {
-    text += "往返行程的估计时间(以毫秒为单位):" + kCrLf;
-    text += "    最短 = " + std::to_string(minimum) + "ms，最长 = " + std::to_string(maximum) +
-            "ms，平均 = " + std::to_string(total / replies) + "ms" + kCrLf;
+    text += texts.roundTrip + kCrLf;
+    text +=
+        FillText(texts.times, {Number(minimum), Number(maximum), Number(total / replies)}) + kCrLf;
   }
   return text;
 }
 
-Text PingHostNotFound(const Text& host) {
-  return "Ping 请求找不到主机 " + host + "。请检查该名称，然后重试。" + kCrLf;
+Text PingHostNotFound(const Text& host, ReportLanguage language) {
+  return FillText(PingTextsOf(language).hostNotFound, {host}) + kCrLf;
 }
 
-Text PingNoPermission() {
-  return "无法发送 ICMP 回显：没有权限。请以 root 运行本程序、用 setcap cap_net_raw+ep "
-         "授予它 cap_net_raw 能力，或用 sysctl net.ipv4.ping_group_range 允许当前用户组。" +
-         kCrLf;
+Text PingNoPermission(ReportLanguage language) {
+  return PingTextsOf(language).noPermission + kCrLf;
 }
 
-Text PingTransmitFailed() {
-  return "PING：传输失败。常见故障。" + kCrLf;
+Text PingTransmitFailed(ReportLanguage language) {
+  return PingTextsOf(language).transmitFailed + kCrLf;
+}
+
+Text PingBadValue(const Text& option, ReportLanguage language) {
+  return FillText(PingTextsOf(language).badValue, {option}) + kCrLf;
+}
+
+Text PingBadOption(const Text& option, ReportLanguage language) {
+  return FillText(PingTextsOf(language).badOption, {option}) + kCrLf;
+}
+
+Text PingUsage(ReportLanguage language) {
+  return PingTextsOf(language).usage + kCrLf;
+}
+
+Text PingNoTarget(ReportLanguage language) {
+  return PingTextsOf(language).noTarget + kCrLf;
 }
 
 }  // namespace os
