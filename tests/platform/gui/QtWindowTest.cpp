@@ -16,7 +16,7 @@ namespace gui {
 namespace {
 
 QWidget* TopLevel(const Window& window) {
-  return window.Core() ? window.Core()->widget.data() : nullptr;
+  return window.Core() ? qt::WidgetOf(*window.Core()) : nullptr;
 }
 
 TEST(QtWindows, AreBuiltFromTheirTableWithNamedControlsAndRoomForThem) {

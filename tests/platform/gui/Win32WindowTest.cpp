@@ -25,12 +25,14 @@ namespace gui {
 namespace {
 
 HWND TopLevel(const Window& window) {
-  return window.Core() ? window.Core()->hwnd : nullptr;
+  return window.Core() ? win32::HwndOf(*window.Core()) : nullptr;
 }
 
 HWND ControlWindowOf(const Window& window, const Text& name) {
   for (const auto& control : window.Core()->controls)
-    if (control->name == name && control->widget) return control->widget->hwnd;
+    if (auto* view = dynamic_cast<win32::ControlWindow*>(control->view);
+        view && control->name == name)
+      return view->hwnd;
   return nullptr;
 }
 

@@ -30,8 +30,8 @@ class LabelWidget : public QLabel, public ControlWidget {
     Fit();
   }
   Text TextValue() const override { return ToText(text()); }
-  void Placed(QSize tableSize) override {
-    tableSize_ = tableSize;
+  void Placed(int width, int height) override {
+    tableSize_ = QSize(width, height);
     Fit();
   }
 
@@ -84,8 +84,8 @@ class ShapeWidget : public QFrame, public ControlWidget {
     setFrameShape(QFrame::HLine);
     setFrameShadow(QFrame::Sunken);
   }
-  void Placed(QSize tableSize) override {
-    setFrameShape(tableSize.width() >= tableSize.height() ? QFrame::HLine : QFrame::VLine);
+  void Placed(int width, int height) override {
+    setFrameShape(width >= height ? QFrame::HLine : QFrame::VLine);
   }
 };
 

@@ -6,8 +6,6 @@
 
 namespace gui {
 
-detail::ControlCore::~ControlCore() = default;
-
 using win32::ControlWindow;
 using win32::WithWidget;
 
