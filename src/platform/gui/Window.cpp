@@ -3,7 +3,6 @@
 // and shows the system's window (NativeWindow.h).
 #include <algorithm>
 
-#include "platform/gui/ControlKinds.h"
 #include "platform/gui/Cores.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/NativeWindow.h"
@@ -143,29 +142,13 @@ bool Window::IsActive() const {
   return active;
 }
 
-template <class T>
-T Window::Get(const Text& name) const {
-  if (!core_) return T();
+std::shared_ptr<detail::ControlCore> Window::FindControl(const Text& name,
+                                                         std::optional<ControlKind> kind) const {
+  if (!core_) return nullptr;
   // The table never changes once the window is built.
   for (const auto& control : core_->controls)
-    if (control->name == name && IsOfKind<T>(control->kind)) return T(control);
-  return T();
+    if (control->name == name && (!kind || control->kind == *kind)) return control;
+  return nullptr;
 }
-
-template Control Window::Get<Control>(const Text&) const;
-template Toolbar Window::Get<Toolbar>(const Text&) const;
-template Grid Window::Get<Grid>(const Text&) const;
-template ListBox Window::Get<ListBox>(const Text&) const;
-template EditBox Window::Get<EditBox>(const Text&) const;
-template IPv4Box Window::Get<IPv4Box>(const Text&) const;
-template ComboBox Window::Get<ComboBox>(const Text&) const;
-template CheckBox Window::Get<CheckBox>(const Text&) const;
-template Button Window::Get<Button>(const Text&) const;
-template Label Window::Get<Label>(const Text&) const;
-template Slider Window::Get<Slider>(const Text&) const;
-template ProgressBar Window::Get<ProgressBar>(const Text&) const;
-template StatusBar Window::Get<StatusBar>(const Text&) const;
-template PictureBox Window::Get<PictureBox>(const Text&) const;
-template Shape Window::Get<Shape>(const Text&) const;
 
 }  // namespace gui
