@@ -318,6 +318,9 @@ TEST_F(ControlRules, SmallControlsKeepTheirState) {
   EXPECT_EQ(progress.Position(), 254);
   progress.SetMaximum(0);
   EXPECT_EQ(progress.Position(), 0);
+  EXPECT_EQ(progress.Maximum(), 0) << "the maximum it was given, whatever the system's bar holds";
+  progress.SetPosition(5);
+  EXPECT_EQ(progress.Position(), 0);
 
   auto list = window.Get<ListBox>("列表框1");
   int doubleClicks = 0;

@@ -10,8 +10,7 @@
 #include "platform/gui/qt/Gbk.h"
 #include "platform/gui/qt/Pictures.h"
 
-namespace gui {
-namespace qt {
+namespace gui::qt {
 namespace {
 
 // Transparent: the window shows through. The label grows to fit one line of
@@ -101,16 +100,4 @@ QWidget* NewShapeWidget(QWidget* parent) {
   return new ShapeWidget(parent);
 }
 
-}  // namespace qt
-
-void PictureBox::SetPicture(const Text& resourceName) {
-  qt::WithWidget<qt::PictureBoxWidget>(
-      core_, [&](qt::PictureBoxWidget& p) { p.SetPicture(resourceName); });
-}
-
-Text PictureBox::Picture() const {
-  return qt::WithWidget<qt::PictureBoxWidget>(
-      core_, Text(), [](qt::PictureBoxWidget& p) { return p.TextValue(); });
-}
-
-}  // namespace gui
+}  // namespace gui::qt

@@ -114,10 +114,6 @@ int Toolbar::ButtonPicture(int position) const {
   });
 }
 
-void Toolbar::OnClicked(std::function<void(int position)> handler) {
-  qt::SetHandler(core_, &detail::ControlCore::onIntEvent, std::move(handler));
-}
-
 void Toolbar::UserClick(int position) {
   WithWidget<ToolbarWidget>(core_, [&](ToolbarWidget& t) {
     auto* entry = t.Entry(position);

@@ -11,8 +11,7 @@
 #include "platform/gui/win32/Pictures.h"
 #include "platform/gui/win32/WideTexts.h"
 
-namespace gui {
-namespace win32 {
+namespace gui::win32 {
 namespace {
 
 // Transparent: the window shows through. The label grows to fit one line of
@@ -132,16 +131,4 @@ std::unique_ptr<ControlWindow> NewShapeWindow(HWND parent, const RECT& place, in
   return std::make_unique<ShapeWindow>(parent, place, id);
 }
 
-}  // namespace win32
-
-void PictureBox::SetPicture(const Text& resourceName) {
-  win32::WithWidget<win32::PictureBoxWindow>(
-      core_, [&](win32::PictureBoxWindow& p) { p.SetPicture(resourceName); });
-}
-
-Text PictureBox::Picture() const {
-  return win32::WithWidget<win32::PictureBoxWindow>(
-      core_, Text(), [](win32::PictureBoxWindow& p) { return p.TextValue(); });
-}
-
-}  // namespace gui
+}  // namespace gui::win32

@@ -190,10 +190,6 @@ int Toolbar::ButtonPicture(int position) const {
   });
 }
 
-void Toolbar::OnClicked(std::function<void(int position)> handler) {
-  win32::SetHandler(core_, &detail::ControlCore::onIntEvent, std::move(handler));
-}
-
 void Toolbar::UserClick(int position) {
   WithWidget<ToolbarWindow>(core_, [&](ToolbarWindow& t) {
     if (t.Enabled(position)) t.Command(0, t.CommandOf(position));
