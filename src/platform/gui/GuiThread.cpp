@@ -35,6 +35,16 @@ std::mutex& CallMutex() {
   return mutex;
 }
 
+bool CallOnGui(const std::function<void()>& fn) {
+  if (OnGuiThread()) {
+    fn();
+    return true;
+  }
+  auto call = std::make_shared<PendingCall>();
+  call->fn = &fn;
+  return CarryCall(call);
+}
+
 void RunPendingCall(PendingCall& call) {
   {
     std::lock_guard lock(CallMutex());

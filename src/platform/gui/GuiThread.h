@@ -6,14 +6,15 @@
 
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 namespace gui::detail {
 
-// Each toolkit: runs fn on the GUI thread, directly when called there,
-// otherwise through the GUI thread's queue while the caller waits. Returns
-// false when fn did not run because no loop serves callers any more (before
-// the application exists, or once its loop has ended).
+// Runs fn on the GUI thread, directly when called there, otherwise through
+// the GUI thread's queue while the caller waits (CarryCall). Returns false
+// when fn did not run because no loop serves callers any more (before the
+// application exists, or once its loop has ended).
 bool CallOnGui(const std::function<void()>& fn);
 // Each toolkit: queues fn for the GUI thread without waiting; dropped once
 // the loop has ended.
@@ -41,6 +42,9 @@ struct PendingCall {
 };
 
 std::mutex& CallMutex();
+// Each toolkit: hands the call of another thread to the GUI thread and waits
+// until it has run there (true) or no loop serves it any more (false).
+bool CarryCall(const std::shared_ptr<PendingCall>& call);
 // GUI thread: runs the call unless its caller has given up, then tells the
 // caller that it is done.
 void RunPendingCall(PendingCall& call);

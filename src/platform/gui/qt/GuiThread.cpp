@@ -52,13 +52,7 @@ CallReceiver* receiver = nullptr;  // guarded by CallMutex()
 
 }  // namespace
 
-bool CallOnGui(const std::function<void()>& fn) {
-  if (OnGuiThread()) {
-    fn();
-    return true;
-  }
-  auto call = std::make_shared<PendingCall>();
-  call->fn = &fn;
+bool CarryCall(const std::shared_ptr<PendingCall>& call) {
   std::unique_lock lock(CallMutex());
   if (!serving) return false;
   // Posting under the lock keeps the receiver alive until the event is queued.

@@ -38,13 +38,7 @@ LRESULT CALLBACK CallWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 
 }  // namespace
 
-bool CallOnGui(const std::function<void()>& fn) {
-  if (OnGuiThread()) {
-    fn();
-    return true;
-  }
-  auto call = std::make_shared<PendingCall>();
-  call->fn = &fn;
+bool CarryCall(const std::shared_ptr<PendingCall>& call) {
   std::unique_lock lock(CallMutex());
   for (;;) {
     switch (call->state) {
