@@ -2,15 +2,10 @@
 
 #include "app/MainWindow.h"
 #include "config/IniFile.h"
-#include "lan/LanSearchWindow.h"
-#include "monitor/AddHostWindow.h"
 #include "monitor/HostTable.h"
 #include "monitor/TestCycle.h"
-#include "netinfo/LocalInfoWindow.h"
 #include "process/ActivityLog.h"
 #include "process/AppState.h"
-#include "ui/AboutWindow.h"
-#include "ui/SettingsWindow.h"
 
 namespace {
 
@@ -19,40 +14,6 @@ gui::Toolbar MainToolbar() {
 }
 
 }  // namespace
-
-void RunToolbarCommand(int position) {
-  switch (position) {
-    case kAddButton:
-      OpenAddHostWindow();
-      break;
-    case kDeleteButton:
-      DeleteHostRow();
-      break;
-    case kReloadButton:
-      ReloadHostTable();
-      break;
-    case kStartButton:
-      StartTest();
-      break;
-    case kStopButton:
-      StopTest();
-      break;
-    case kLocalInfoButton:
-      ShowLocalInfoWindow(&mainWindow);
-      break;
-    case kLanSearchButton:
-      OpenLanSearchWindow();
-      break;
-    case kSettingsButton:
-      OpenSettingsWindow();
-      break;
-    case kAboutButton:
-      OpenAboutWindow();
-      break;
-    default:
-      break;
-  }
-}
 
 void DeleteHostRow() {
   gui::Grid grid = HostTableGrid();

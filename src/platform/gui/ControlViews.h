@@ -4,6 +4,7 @@
 // whatever the system's control makes of it. Each toolkit's control derives
 // from its kind's view here and shows the values (the Show... operations).
 
+#include <deque>
 #include <vector>
 
 #include "platform/gui/Gui.h"
@@ -79,6 +80,33 @@ class StatusBarView {
  private:
   std::vector<int> widths_{-1};
   std::vector<Text> texts_{Text()};
+};
+
+// The toolbar's table: its buttons and separators by position, with what
+// each button shows. Whether a button is enabled is the system's.
+struct ToolbarEntry {
+  Text caption;
+  Text hint;
+  int picture = -1;  // -1 for a separator
+  bool separator = false;
+};
+
+class ToolbarView {
+ public:
+  virtual ~ToolbarView() = default;
+  void AddButton(const Text& caption, const Text& hint, int picture, bool enabled);
+  void AddSeparator();
+  int PositionCount() const { return static_cast<int>(entries_.size()); }
+  const ToolbarEntry* Entry(int position) const;  // null outside the positions
+  bool IsButton(int position) const { return Entry(position) && !Entry(position)->separator; }
+
+ protected:
+  // The entry just added at the end of the table, at `position`; its
+  // address stays the same while the toolbar lives.
+  virtual void ShowEntry(int position, const ToolbarEntry& entry, bool enabled) = 0;
+
+ private:
+  std::deque<ToolbarEntry> entries_;
 };
 
 }  // namespace gui::detail

@@ -1,5 +1,6 @@
 // The controls whose values the layer keeps (ControlViews.h): the progress
-// bar, the slider's stored values and the status bar's parts.
+// bar, the slider's stored values, the status bar's parts and the toolbar's
+// table.
 #include <algorithm>
 
 #include "platform/gui/ControlViews.h"
@@ -49,6 +50,20 @@ void StatusBarView::SetPart(int part, const Text& text) {
 
 Text StatusBarView::Part(int part) const {
   return part >= 0 && part < PartCount() ? texts_[part] : Text();
+}
+
+void ToolbarView::AddButton(const Text& caption, const Text& hint, int picture, bool enabled) {
+  entries_.push_back({caption, hint, picture, false});
+  ShowEntry(PositionCount() - 1, entries_.back(), enabled);
+}
+
+void ToolbarView::AddSeparator() {
+  entries_.push_back({{}, {}, -1, true});
+  ShowEntry(PositionCount() - 1, entries_.back(), false);
+}
+
+const ToolbarEntry* ToolbarView::Entry(int position) const {
+  return position >= 0 && position < PositionCount() ? &entries_[position] : nullptr;
 }
 
 }  // namespace detail
@@ -120,6 +135,41 @@ void StatusBar::SetPartText(int part, const Text& text) {
 Text StatusBar::PartText(int part) const {
   return WithWidget<detail::StatusBarView>(core_, Text(),
                                            [&](detail::StatusBarView& s) { return s.Part(part); });
+}
+
+void Toolbar::AddButton(const Text& caption, const Text& hint, int picture, bool enabled) {
+  WithWidget<detail::ToolbarView>(
+      core_, [&](detail::ToolbarView& t) { t.AddButton(caption, hint, picture, enabled); });
+}
+
+void Toolbar::AddSeparator() {
+  WithWidget<detail::ToolbarView>(core_, [](detail::ToolbarView& t) { t.AddSeparator(); });
+}
+
+int Toolbar::PositionCount() const {
+  return WithWidget<detail::ToolbarView>(core_, 0,
+                                         [](detail::ToolbarView& t) { return t.PositionCount(); });
+}
+
+Text Toolbar::ButtonCaption(int position) const {
+  return WithWidget<detail::ToolbarView>(core_, Text(), [&](detail::ToolbarView& t) {
+    auto* entry = t.Entry(position);
+    return entry ? entry->caption : Text();
+  });
+}
+
+Text Toolbar::ButtonHint(int position) const {
+  return WithWidget<detail::ToolbarView>(core_, Text(), [&](detail::ToolbarView& t) {
+    auto* entry = t.Entry(position);
+    return entry ? entry->hint : Text();
+  });
+}
+
+int Toolbar::ButtonPicture(int position) const {
+  return WithWidget<detail::ToolbarView>(core_, -1, [&](detail::ToolbarView& t) {
+    auto* entry = t.Entry(position);
+    return entry ? entry->picture : -1;
+  });
 }
 
 }  // namespace gui
