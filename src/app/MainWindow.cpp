@@ -3,6 +3,7 @@
 #include "app/ToolbarCommands.h"
 #include "config/IniFile.h"
 #include "monitor/HostTable.h"
+#include "platform/gui/ControlRoles.h"
 #include "platform/os/ConfigPath.h"
 #include "platform/os/Files.h"
 #include "platform/os/Profile.h"
@@ -41,13 +42,13 @@ void OnMainWindowCreated() {
 
 void LoadMainWindow() {
   mainWindow = gui::Window(MainWindowSpec());
-  FillMainToolbar(mainWindow.Get<gui::Toolbar>("工具条"));
+  gui::ControlFinder find(mainWindow);
+  mainControls = {find("工具条"), find("高级表格1"), find("列表框1")};
+  FillMainToolbar(mainControls.toolbar);
   mainWindow.OnCreated(OnMainWindowCreated);
-  mainWindow.Get<gui::Toolbar>("工具条").OnClicked(RunToolbarCommand);
-  auto hostGrid = mainWindow.Get<gui::Grid>("高级表格1");
-  hostGrid.OnCursorMoved(OnHostTableCursorMoved);
-  hostGrid.OnRightButton(OnHostTableRightButton);
-  auto log = mainWindow.Get<gui::ListBox>("列表框1");
-  log.OnDoubleClick([log]() mutable { log.Clear(); });
+  mainControls.toolbar.OnClicked(RunToolbarCommand);
+  mainControls.hostTable.OnCursorMoved(OnHostTableCursorMoved);
+  mainControls.hostTable.OnRightButton(OnHostTableRightButton);
+  mainControls.log.OnDoubleClick([log = mainControls.log]() mutable { log.Clear(); });
   mainWindow.Show();
 }

@@ -7,14 +7,6 @@
 #include "process/ActivityLog.h"
 #include "process/AppState.h"
 
-namespace {
-
-gui::Toolbar MainToolbar() {
-  return mainWindow.Get<gui::Toolbar>("工具条");
-}
-
-}  // namespace
-
 void DeleteHostRow() {
   gui::Grid grid = HostTableGrid();
   int row = grid.CursorRow();
@@ -48,8 +40,8 @@ void StartTest() {
     return;
   }
   testRunning = 1;
-  MainToolbar().SetButtonEnabled(kStartButton, false);
-  MainToolbar().SetButtonEnabled(kStopButton, true);
+  mainControls.toolbar.SetButtonEnabled(kStartButton, false);
+  mainControls.toolbar.SetButtonEnabled(kStopButton, true);
   LogMessage("开始测试……");
   StartTestCycle();
 }
@@ -57,13 +49,13 @@ void StartTest() {
 void StopTest() {
   // The cycle ends after the pass in hand; nothing waits for it.
   testRunning = 0;
-  MainToolbar().SetButtonEnabled(kStopButton, false);
-  MainToolbar().SetButtonEnabled(kStartButton, true);
+  mainControls.toolbar.SetButtonEnabled(kStopButton, false);
+  mainControls.toolbar.SetButtonEnabled(kStartButton, true);
   LogMessage("停止测试……");
 }
 
 void OnHostTableCursorMoved() {
-  MainToolbar().SetButtonEnabled(kDeleteButton, HostTableGrid().CursorRow() > 0);
+  mainControls.toolbar.SetButtonEnabled(kDeleteButton, HostTableGrid().CursorRow() > 0);
 }
 
 void OnHostTableRightButton() {

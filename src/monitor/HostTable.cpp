@@ -6,7 +6,7 @@
 #include "process/AppState.h"
 
 gui::Grid HostTableGrid() {
-  return mainWindow.Get<gui::Grid>("高级表格1");
+  return mainControls.hostTable;
 }
 
 void LoadHostTable() {
