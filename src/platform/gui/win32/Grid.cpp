@@ -145,9 +145,22 @@ class GridWindow : public ControlWindow, public detail::GridView, public GridObs
       column.pszText = shown.data();
       column.fmt = wanted.format;
       SendMessageW(hwnd, LVM_SETCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
+      if (c == 0) AlignFirstHeader(wanted.format);
       headers_[c] = std::move(wanted);
     }
     Repaint();
+  }
+
+  // The list keeps its first column's header left-aligned whatever it is
+  // told; the header item itself takes the alignment (LVCFMT_ and HDF_
+  // alignments have the same values).
+  void AlignFirstHeader(int format) {
+    HWND header = reinterpret_cast<HWND>(SendMessageW(hwnd, LVM_GETHEADER, 0, 0));
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    if (!header || !SendMessageW(header, HDM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) return;
+    item.fmt = (item.fmt & ~HDF_JUSTIFYMASK) | format;
+    SendMessageW(header, HDM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
   }
 
   // The list is drawn again shortly, once for all changes until then.
