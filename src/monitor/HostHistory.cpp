@@ -210,21 +210,19 @@ PingRecord HostHistory::RecordOf(std::uint64_t sequence) const {
   return record;
 }
 
+std::uint64_t HostHistory::FirstAfter(std::uint64_t sequence) const {
+  return sequence >= last_ ? last_ + 1 : std::max(sequence + 1, FirstSequence());
+}
+
 std::vector<HistorySample> HostHistory::SamplesAfter(std::uint64_t sequence) const {
   std::vector<HistorySample> samples;
-  if (ring_.empty() || sequence >= last_) return samples;
-  const std::uint64_t from = std::max(sequence + 1, FirstSequence());
-  samples.reserve(static_cast<std::size_t>(last_ - from + 1));
-  for (std::uint64_t s = from; s <= last_; ++s) samples.push_back(Unpack(s));
+  for (std::uint64_t s = FirstAfter(sequence); s <= last_; ++s) samples.push_back(Unpack(s));
   return samples;
 }
 
 std::vector<PingRecord> HostHistory::RecordsAfter(std::uint64_t sequence) const {
   std::vector<PingRecord> records;
-  if (ring_.empty() || sequence >= last_) return records;
-  const std::uint64_t from = std::max(sequence + 1, FirstSequence());
-  records.reserve(static_cast<std::size_t>(last_ - from + 1));
-  for (std::uint64_t s = from; s <= last_; ++s) records.push_back(RecordOf(s));
+  for (std::uint64_t s = FirstAfter(sequence); s <= last_; ++s) records.push_back(RecordOf(s));
   return records;
 }
 

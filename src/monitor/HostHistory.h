@@ -77,6 +77,9 @@ class HostHistory {
     Text target, address, resultText, timeText;
   };
 
+  // The first kept sequence number after `sequence`; past the last when
+  // there is none.
+  std::uint64_t FirstAfter(std::uint64_t sequence) const;
   const PackedSample& At(std::uint64_t sequence) const;
   HistorySample Unpack(std::uint64_t sequence) const;
   PingRecord RecordOf(std::uint64_t sequence) const;

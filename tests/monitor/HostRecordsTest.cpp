@@ -4,43 +4,17 @@
 
 #include "app/ToolbarCommands.h"
 #include "config/IniFile.h"
+#include "monitor/CycleFixture.h"
 #include "monitor/HostRecords.h"
 #include "monitor/HostTable.h"
 #include "monitor/HostTooltip.h"
-#include "monitor/ScriptedProbe.h"
-#include "monitor/TestCycle.h"
-#include "platform/gui/TestWindow.h"
-#include "process/AppState.h"
 #include "support/IcmpPermission.h"
-#include "support/MainWindowFixture.h"
 
 namespace {
 
-class HostRecordsTest : public MainWindowFixture {
+class HostRecordsTest : public CycleFixture {
  protected:
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    OpenMainWindow();
-    pingDelayMs = 0;
-  }
-
-  void TearDown() override {
-    testRunning = 0;
-    EXPECT_TRUE(gui::test::PumpUntil([] { return !IsTestCycleRunning(); }));
-    MainWindowFixture::TearDown();
-  }
-
-  // One cycle with the scripted probe, served until it ends by itself after
-  // the pass in which the probe's hook cleared testRunning.
-  void RunScriptedCycle() {
-    testRunning = 1;
-    StartTestCycle(probe_);
-    ASSERT_TRUE(gui::test::PumpUntil([] { return !IsTestCycleRunning(); }));
-  }
-
   const HostRecord* RecordOfRow(int row) { return HostTableRecords().Find(HostGrid().RowKey(row)); }
-
-  std::shared_ptr<ScriptedProbe> probe_ = std::make_shared<ScriptedProbe>();
 };
 
 TEST_F(HostRecordsTest, StatisticsAndHistoryFollowThePingsTheCellsShow) {
@@ -51,7 +25,7 @@ TEST_F(HostRecordsTest, StatisticsAndHistoryFollowThePingsTheCellsShow) {
   probe_->beforePing = [](int call, const Text&) {
     if (call == 5) testRunning = 0;
   };
-  RunScriptedCycle();
+  RunCycle();
 
   // The cells are as the cycle has always written them.
   gui::Grid grid = HostGrid();
@@ -125,7 +99,7 @@ TEST_F(HostRecordsTest, DeletingARowDuringAPassMovesNoHostsRecords) {
       });
       testRunning = 0;
     };
-    RunScriptedCycle();
+    RunCycle();
 
     EXPECT_EQ(HostTableRecords().Size(), 2u);
     for (int row = 1; row <= 2; ++row) {
@@ -153,7 +127,7 @@ TEST_F(HostRecordsTest, ReloadDropsEveryRecordAlsoDuringAPass) {
     if (call == 5) gui::RunOnGuiThread(ReloadHostTable);
     if (call == 6) testRunning = 0;
   };
-  RunScriptedCycle();
+  RunCycle();
   // Only c, tested after the reload, has a record; b's reply of before the
   // reload went nowhere.
   EXPECT_EQ(HostTableRecords().Size(), 1u);
