@@ -1,0 +1,119 @@
+// recording_cycle_bench: what recording the statistics and history costs
+// the test cycle.
+//
+// The real main window (offscreen) with 50 rows of 127.0.0.1, and the real
+// cycle started and stopped through the toolbar, so that it makes one pass
+// with our console ping of the build. Passes with recording on and off
+// take turns, so that a busy machine weighs on both alike; printed are the
+// median pass of each, the median of the rounds' ratios (goal at most
+// 1.05), and the cost of recording one ping on its own. Loopback only:
+// 127.0.0.1 is also what the reverse lookup of an address row asks for,
+// which the hosts file answers.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "app/MainWindow.h"
+#include "config/IniFile.h"
+#include "monitor/HostRecords.h"
+#include "monitor/HostTable.h"
+#include "monitor/TestCycle.h"
+#include "platform/gui/Gui.h"
+#include "platform/os/Files.h"
+#include "process/AppState.h"
+#include "process/TimeHelper.h"
+#include "update/UpdateCheck.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRows = 50;
+constexpr int kRounds = 30;
+
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// One whole pass: stopped at once, the cycle still makes its first pass.
+double OnePassMs() {
+  gui::Toolbar toolbar = mainWindow.Get<gui::Toolbar>("工具条");
+  const auto start = Clock::now();
+  toolbar.UserClick(kStartButton);
+  toolbar.UserClick(kStopButton);
+  while (IsTestCycleRunning()) gui::WaitWithEvents(1);
+  return Milliseconds(Clock::now() - start);
+}
+
+// Recording one ping into a store of its own, apart from any ping.
+double RecordingMicroseconds() {
+  HostRecords records;
+  const PingReply reply{"3", "64", "127.0.0.1", 1, "字节=32 时间=3ms TTL=64"};
+  constexpr int kCalls = 200000;
+  const auto start = Clock::now();
+  for (int i = 0; i < kCalls; ++i)
+    records.Record(i % kRows + 1, "127.0.0.1", reply, os::LocalNow());
+  return Milliseconds(Clock::now() - start) * 1000 / kCalls;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  char pattern[] = "/tmp/korvello-recording-XXXXXX";
+  if (!mkdtemp(pattern)) return 1;
+  os::SetProgramDirectoryForTesting(pattern);
+  gui::Application application(argc, argv);
+  configFile = new IniFile();
+  timeHelper = new TimeHelper();
+  lanAddressList = new std::vector<Text>();
+  SetUpdateCheckAtStartForTesting(false);
+  LoadMainWindow();
+  for (int n = 0; n < kRows; ++n) AppendHostRow("", "127.0.0.1");
+  pingDelayMs = 0;
+
+  OnePassMs();  // nothing measured cold
+  std::vector<double> on, off, ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    // Each side goes first in every other round.
+    for (bool recording : {round % 2 == 0, round % 2 != 0}) {
+      SetHostRecordingForBenchmark(recording);
+      (recording ? on : off).push_back(OnePassMs());
+    }
+    ratios.push_back(on.back() / off.back());
+  }
+  SetHostRecordingForBenchmark(true);
+
+  gui::Grid grid = mainWindow.Get<gui::Grid>("高级表格1");
+  int answered = 0;
+  for (int r = 1; r < grid.RowCount(); ++r) answered += grid.CellTextColor(r, 4) == 0x8000;
+  const HostRecord* record = HostTableRecords().Find(grid.RowKey(1));
+  const long long recorded = record ? record->statistics.sent : 0;
+  mainWindow.Close();
+  std::filesystem::remove_all(pattern);
+
+  const double withRecords = Median(on), without = Median(off);
+  const double recordUs = RecordingMicroseconds();
+  std::printf(
+      "Test cycle, one pass over %d rows of 127.0.0.1 (our console ping), %d passes each:\n", kRows,
+      kRounds);
+  std::printf("  recording on    median %7.1f ms (%.2f ms a row)\n", withRecords,
+              withRecords / kRows);
+  std::printf("  recording off   median %7.1f ms (%.2f ms a row)\n", without, without / kRows);
+  std::printf("  ratio on/off, median of the rounds %.3f   (goal at most 1.05)\n", Median(ratios));
+  std::printf("  ratio of the medians %.3f\n", withRecords / without);
+  std::printf("  recording one ping alone: %.2f us (%.3f%% of a row's time)\n", recordUs,
+              recordUs / 10 / (without / kRows));
+  std::printf("  last pass: %d of %d rows answered; row 1 has %lld pings recorded (%d expected)\n",
+              answered, kRows, recorded, kRounds + 1);
+  return 0;
+}
