@@ -4,9 +4,12 @@
 // The real main window (offscreen) with 50 rows of 127.0.0.1, and the real
 // cycle started and stopped through the toolbar, so that it makes one pass
 // with our console ping of the build. Passes with recording on and off
-// take turns, so that a busy machine weighs on both alike; printed are the
-// median pass of each, the median of the rounds' ratios (goal at most
-// 1.05), and the cost of recording one ping on its own. Loopback only:
+// take turns, so that a busy machine weighs on both alike. Printed: the
+// ratio of the fastest pass of each (the goal, at most 1.05, is on it: the
+// fastest passes are the ones the machine's other work disturbed least),
+// the ratio of the medians, the same for two sides that are both off (what
+// the machine's unevenness alone gives), and the cost of recording one
+// ping on its own. Loopback only:
 // 127.0.0.1 is also what the reverse lookup of an address row asks for,
 // which the hosts file answers.
 
@@ -33,7 +36,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRows = 50;
-constexpr int kRounds = 30;
+constexpr int kRounds = 24;
 
 double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -82,14 +85,17 @@ int main(int argc, char** argv) {
   pingDelayMs = 0;
 
   OnePassMs();  // nothing measured cold
-  std::vector<double> on, off, ratios;
+  // Three sides take turns, each first in every third round: recording on,
+  // off, and off again. The last is the control: its ratio to "off" is what
+  // the machine's own unevenness gives between two equal sides.
+  const bool recordingOf[] = {true, false, false};
+  std::vector<double> passes[3];
   for (int round = 0; round < kRounds; ++round) {
-    // Each side goes first in every other round.
-    for (bool recording : {round % 2 == 0, round % 2 != 0}) {
-      SetHostRecordingForBenchmark(recording);
-      (recording ? on : off).push_back(OnePassMs());
+    for (int k = 0; k < 3; ++k) {
+      const int side = (round + k) % 3;
+      SetHostRecordingForBenchmark(recordingOf[side]);
+      passes[side].push_back(OnePassMs());
     }
-    ratios.push_back(on.back() / off.back());
   }
   SetHostRecordingForBenchmark(true);
 
@@ -101,18 +107,27 @@ int main(int argc, char** argv) {
   mainWindow.Close();
   std::filesystem::remove_all(pattern);
 
-  const double withRecords = Median(on), without = Median(off);
+  double fastest[3], median[3];
+  for (int side = 0; side < 3; ++side) {
+    fastest[side] = *std::min_element(passes[side].begin(), passes[side].end());
+    median[side] = Median(passes[side]);
+  }
   const double recordUs = RecordingMicroseconds();
   std::printf(
       "Test cycle, one pass over %d rows of 127.0.0.1 (our console ping), %d passes each:\n", kRows,
       kRounds);
-  std::printf("  recording on    median %7.1f ms (%.2f ms a row)\n", withRecords,
-              withRecords / kRows);
-  std::printf("  recording off   median %7.1f ms (%.2f ms a row)\n", without, without / kRows);
-  std::printf("  ratio on/off, median of the rounds %.3f   (goal at most 1.05)\n", Median(ratios));
-  std::printf("  ratio of the medians %.3f\n", withRecords / without);
+  const char* const names[] = {"recording on ", "recording off", "off (control)"};
+  for (int side = 0; side < 3; ++side) {
+    std::printf("  %s   fastest %7.1f ms, median %7.1f ms (%.2f ms a row)\n", names[side],
+                fastest[side], median[side], median[side] / kRows);
+  }
+  std::printf("  ratio on/off of the fastest passes %.3f   (goal at most 1.05)\n",
+              fastest[0] / fastest[1]);
+  std::printf("  ratio on/off of the medians %.3f\n", median[0] / median[1]);
+  std::printf("  control/off: fastest %.3f, medians %.3f   (the machine's unevenness)\n",
+              fastest[2] / fastest[1], median[2] / median[1]);
   std::printf("  recording one ping alone: %.2f us (%.3f%% of a row's time)\n", recordUs,
-              recordUs / 10 / (without / kRows));
+              recordUs / 10 / (median[1] / kRows));
   std::printf("  last pass: %d of %d rows answered; row 1 has %lld pings recorded (%d expected)\n",
               answered, kRows, recorded, kRounds + 1);
   return 0;
