@@ -24,7 +24,9 @@ class HostRecords {
  public:
   void Record(long long rowKey, const Text& target, const PingReply& reply,
               const os::LocalDateTime& when);
-  // Null for a row never tested (or one that is gone).
+  // Null for a row never tested (or one that is gone). The record stays in
+  // place while others are added, until its row is deleted or the table
+  // reloaded: a window looks it up again in each handler rather than keep it.
   const HostRecord* Find(long long rowKey) const;
   void Drop(long long rowKey);
   void Clear();
