@@ -9,13 +9,23 @@ the index of their maker's name, and the names once each in one pool, in GBK.
 
     make_mac_vendor_table.py DATA_DIR OUTPUT.cpp
 
-Rows the table cannot use are skipped with a warning on stderr; a file that
-is missing or whose header has changed stops the build.
+Odd rows:
+- a row of another registry, or whose assignment is not the file's number of
+  hex digits, is skipped with a warning on stderr (its file and line);
+- a block whose first byte has the locally administered bit (a few early
+  MA-L rows) is left out: the lookup reports such addresses as locally
+  administered, so the block could never be found;
+- a block listed more than once keeps every distinct name, joined by " / ";
+- a blank name is kept as an empty name, so that the block still hides the
+  shorter block around it;
+- quoted fields may hold commas and line breaks (the csv module reads them).
+A file that is missing or whose header has changed stops the build.
 """
 
 import csv
 import datetime
 import os
+import subprocess
 import sys
 import unicodedata
 
@@ -54,11 +64,17 @@ def gbk_character(c):
 
 
 def to_gbk(name):
-    """The name in GBK: blanks of every kind as single spaces, none around it,
-    format characters (soft hyphen, zero-width space) dropped, accented
+    """The name in GBK: blanks and control characters as single spaces, none
+    around it, format characters (soft hyphen, zero-width space) dropped, accented
     letters GBK lacks without their accent, anything else GBK lacks as "?"."""
-    name = "".join(c for c in name if unicodedata.category(c) != "Cf")
-    name = " ".join(name.split())
+    kept = []
+    for c in name:
+        category = unicodedata.category(c)
+        if category == "Cc":
+            kept.append(" ")  # tabs, line breaks and other control characters
+        elif category != "Cf":
+            kept.append(c)
+    name = " ".join("".join(kept).split())
     out = bytearray()
     for c in name:
         b = gbk_character(c)
@@ -186,13 +202,15 @@ def write_table(entries, date, source, out):
 
 
 def package_version(data_dir):
+    """The version of Debian's ieee-data when the files are the package's own."""
     if os.path.realpath(data_dir) != "/usr/share/ieee-data":
         return None
     try:
-        with os.popen("dpkg-query -W -f='${Version}' ieee-data 2>/dev/null") as p:
-            return p.read().strip() or None
+        query = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "ieee-data"],
+                               capture_output=True, text=True, check=False)
     except OSError:
         return None
+    return query.stdout.strip() if query.returncode == 0 and query.stdout.strip() else None
 
 
 def main(argv):
@@ -225,8 +243,8 @@ def main(argv):
         print(f"error: {e}", file=sys.stderr)
         return 1
     print(f"MAC vendor table: {len(entries)} blocks from {len(blocks)} rows, registry date {date}; "
-          f"skipped {len(skipped)} malformed rows and {len(unreachable)} blocks with the "
-          f"locally administered bit")
+          f"skipped: malformed rows {len(skipped)}, blocks with the locally administered bit "
+          f"{len(unreachable)}")
     return 0
 
 
