@@ -6,7 +6,8 @@
 
 set(KV_IEEE_DATA_DIR /usr/share/ieee-data CACHE PATH
     "The IEEE registry files (Debian's ieee-data) the MAC vendor table is made from")
-find_program(KV_PYTHON3 python3 REQUIRED)
+# Debian's python3 (scripts/deps) before any other on PATH.
+find_program(KV_PYTHON3 python3 HINTS /usr/bin REQUIRED)
 
 function(kv_mac_vendor_table out)
   set(generator ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_mac_vendor_table.py)
