@@ -15,9 +15,9 @@ HEADER = "Registry,Assignment,Organization Name,Organization Address\r\n"
 
 
 def load_generator(path):
-    spec = importlib.util.spec_from_file_location("make_mac_vendor_table", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("make_mac_vendor_table", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
