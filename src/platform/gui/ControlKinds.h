@@ -38,6 +38,8 @@ constexpr bool IsOfKind(ControlKind kind) {
     return kind == ControlKind::PictureBox;
   else if constexpr (std::is_same_v<T, Shape>)
     return kind == ControlKind::Shape;
+  else if constexpr (std::is_same_v<T, Graph>)
+    return kind == ControlKind::Graph;
   else
     return true;  // Control: any kind
 }

@@ -32,6 +32,8 @@ QWidget* CreateControlWidget(ControlKind kind, QWidget* parent) {
       return NewPictureBoxWidget(parent);
     case ControlKind::Shape:
       return NewShapeWidget(parent);
+    case ControlKind::Graph:
+      return NewGraphWidget(parent);
   }
   return nullptr;
 }

@@ -24,5 +24,6 @@ QWidget* NewProgressBarWidget(QWidget* parent);
 QWidget* NewStatusBarWidget(QWidget* parent);
 QWidget* NewPictureBoxWidget(QWidget* parent);
 QWidget* NewShapeWidget(QWidget* parent);
+QWidget* NewGraphWidget(QWidget* parent);
 
 }  // namespace gui::qt

@@ -11,7 +11,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gui/GridEvents.h"
 #include "platform/gui/Gui.h"
+#include "platform/gui/WindowEvents.h"
 #include "platform/gui/qt/GuiThread.h"
 
 namespace gui::detail {
@@ -25,6 +27,7 @@ struct ControlCore {
   std::function<void()> onEvent;
   std::function<void()> onSecondEvent;
   std::function<void(int)> onIntEvent;
+  GridEvents gridEvents;  // a grid's events beyond the fixed ones
 };
 
 struct WindowCore {
@@ -40,6 +43,7 @@ struct WindowCore {
   bool createdRan = false;
   bool closing = false;
   QPointer<QEventLoop> modalLoop;
+  WindowEvents events;  // timers, shortcuts
 };
 
 }  // namespace gui::detail

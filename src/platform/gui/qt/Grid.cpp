@@ -9,6 +9,7 @@
 #include "platform/gui/Gui.h"
 #include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/Cores.h"
+#include "platform/gui/qt/GridExtras.h"
 #include "platform/gui/qt/GridModel.h"
 
 namespace gui {
@@ -108,6 +109,9 @@ class GridWidget : public QTableView, public ControlWidget {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::ContextMenu &&
+        OpenContextMenu(*this, *static_cast<QContextMenuEvent*>(event), true))
+      return true;
     if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
       if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         RightClick();
@@ -124,6 +128,24 @@ class GridWidget : public QTableView, public ControlWidget {
       return;
     }
     RightClick();
+  }
+
+  // Beyond the fixed events (GridExtras.h): tooltips, the double-click
+  // after the click it also is, and the context menu.
+  bool viewportEvent(QEvent* event) override {
+    if (event->type() == QEvent::ToolTip &&
+        ServeCellToolTip(*this, *static_cast<QHelpEvent*>(event)))
+      return true;
+    return QTableView::viewportEvent(event);
+  }
+
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) RaiseCellDoubleClick(*this, event->position().toPoint());
+  }
+
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    if (!OpenContextMenu(*this, *event, false)) event->ignore();
   }
 
  private:
@@ -263,8 +285,11 @@ void Grid::UserClickCell(int row, int column) {
   WithWidget<GridWidget>(core_, [&](GridWidget& g) { g.PlaceCursor(row, column); });
 }
 
-void Grid::UserRightClickCell(int, int) {
-  WithWidget<GridWidget>(core_, [](GridWidget& g) { g.RightClick(); });
+void Grid::UserRightClickCell(int row, int column) {
+  WithWidget<GridWidget>(core_, [&](GridWidget& g) {
+    g.RightClick();
+    qt::OpenCellMenu(g, row, column);
+  });
 }
 
 }  // namespace gui

@@ -240,5 +240,6 @@ template ProgressBar Window::Get<ProgressBar>(const Text&) const;
 template StatusBar Window::Get<StatusBar>(const Text&) const;
 template PictureBox Window::Get<PictureBox>(const Text&) const;
 template Shape Window::Get<Shape>(const Text&) const;
+template Graph Window::Get<Graph>(const Text&) const;
 
 }  // namespace gui

@@ -34,7 +34,8 @@ int OpenWindowCount() {
   int count = 0;
   for (const auto& weak : Windows()) {
     auto window = weak.lock();
-    if (window && window->alive.load() && window->shown) ++count;
+    if (window && window->alive.load() && window->shown && window->events.keepsProcessAlive)
+      ++count;
   }
   return count;
 }
@@ -43,11 +44,13 @@ void MarkClosed(detail::WindowCore& window) {
   window.alive = false;
   window.onCreated = nullptr;
   window.onClosed = nullptr;
+  window.events.DropHandlers();
   for (const auto& control : window.controls) {
     control->alive = false;
     control->onEvent = nullptr;
     control->onSecondEvent = nullptr;
     control->onIntEvent = nullptr;
+    control->gridEvents = {};
   }
 }
 

@@ -1,0 +1,139 @@
+// The graph: the samples drawn by the plan that every toolkit shares
+// (GraphPlan.h), painted with QPainter.
+#include <QPainter>
+#include <QPolygon>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/gui/GraphPlan.h"
+#include "platform/gui/GraphSeries.h"
+#include "platform/gui/Gui.h"
+#include "platform/gui/qt/ControlWidgets.h"
+#include "platform/gui/qt/Cores.h"
+#include "platform/gui/qt/Gbk.h"
+
+namespace gui {
+namespace qt {
+namespace {
+
+// Changes are drawn together at most this often: samples may come in many
+// times a second.
+constexpr int kRepaintMs = 40;
+constexpr int kLineWidth = 2;
+
+// Platform colour 0x00BBGGRR.
+QColor QtColor(Color color) {
+  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                static_cast<int>((color >> 16) & 0xFF));
+}
+
+QRect RectOf(const GraphBox& box) {
+  return QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1));
+}
+
+Qt::Alignment AlignmentOf(Align align) {
+  const Qt::Alignment horizontal = align == Align::Center  ? Qt::AlignHCenter
+                                   : align == Align::Right ? Qt::AlignRight
+                                                           : Qt::AlignLeft;
+  return horizontal | Qt::AlignVCenter;
+}
+
+class GraphWidget : public QWidget, public ControlWidget {
+ public:
+  explicit GraphWidget(QWidget* parent) : QWidget(parent) {
+    repaint_.setSingleShot(true);
+    repaint_.setInterval(kRepaintMs);
+    QObject::connect(&repaint_, &QTimer::timeout, this, [this] { update(); });
+  }
+
+  GraphSeries& Series() { return series_; }
+
+  // The samples changed: drawn once the repaint time has passed.
+  void Changed() {
+    if (!repaint_.isActive()) repaint_.start();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    const GraphPlan plan = PlanGraph(series_.Samples(), {width(), height(), metrics.height(),
+                                                         metrics.horizontalAdvance(QChar('0'))});
+    painter.fillRect(rect(), QtColor(kGraphBackground));
+    const QRect plot = RectOf(plan.plot);
+    painter.setPen(QtColor(kGraphGridLine));
+    for (int y : plan.levelLines) painter.drawLine(plot.left(), y, plot.right(), y);
+    for (int x : plan.timeLines) painter.drawLine(x, plot.top(), x, plot.bottom());
+    painter.setPen(QtColor(kGraphFrame));
+    painter.drawRect(plot.adjusted(-1, -1, 0, 0));
+    painter.setPen(QtColor(kGraphText));
+    for (const GraphLabel& label : plan.labels)
+      painter.drawText(RectOf(label.box), AlignmentOf(label.align), ToQString(label.text));
+
+    painter.setClipRect(plot);
+    painter.setPen(QPen(QtColor(kGraphReply), kLineWidth));
+    for (const auto& line : plan.lines) {
+      QPolygon points;
+      for (const GraphPoint& point : line) points << QPoint(point.x, point.y);
+      if (points.size() == 1)
+        painter.drawPoint(points.first());
+      else
+        painter.drawPolyline(points);
+    }
+    painter.setPen(QPen(QtColor(kGraphLost), 1));
+    for (int x : plan.lostColumns) painter.drawLine(x, plot.top(), x, plot.bottom());
+  }
+
+ private:
+  GraphSeries series_;
+  QTimer repaint_;
+};
+
+}  // namespace
+
+QWidget* NewGraphWidget(QWidget* parent) {
+  return new GraphWidget(parent);
+}
+
+}  // namespace qt
+
+using qt::GraphWidget;
+using qt::WithWidget;
+
+void Graph::SetSamples(std::vector<GraphSample> samples) {
+  WithWidget<GraphWidget>(core_, [&](GraphWidget& g) {
+    g.Series().Set(std::move(samples));
+    g.Changed();
+  });
+}
+
+void Graph::AddSamples(const std::vector<GraphSample>& samples) {
+  WithWidget<GraphWidget>(core_, [&](GraphWidget& g) {
+    g.Series().Add(samples);
+    g.Changed();
+  });
+}
+
+void Graph::SetCapacity(int samples) {
+  WithWidget<GraphWidget>(core_, [&](GraphWidget& g) {
+    g.Series().SetCapacity(samples);
+    g.Changed();
+  });
+}
+
+int Graph::Capacity() const {
+  return WithWidget<GraphWidget>(core_, 0, [](GraphWidget& g) { return g.Series().Capacity(); });
+}
+
+int Graph::SampleCount() const {
+  return WithWidget<GraphWidget>(core_, 0, [](GraphWidget& g) { return g.Series().Count(); });
+}
+
+std::vector<GraphSample> Graph::Samples() const {
+  return WithWidget<GraphWidget>(core_, std::vector<GraphSample>(), [](GraphWidget& g) {
+    const auto& samples = g.Series().Samples();
+    return std::vector<GraphSample>(samples.begin(), samples.end());
+  });
+}
+
+}  // namespace gui
