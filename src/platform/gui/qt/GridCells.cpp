@@ -54,9 +54,7 @@ void Grid::OnDoubleClick(std::function<void(int row, int column)> handler) {
 void Grid::UserDoubleClickCell(int row, int column) {
   qt::CallOnGui([&] {
     UserClickCell(row, column);
-    qt::WithWidget<QTableView>(core_, [&](QTableView& view) {
-      RaiseDoubleClick(core_, row, column, qt::GridRows(view), qt::GridColumns(view));
-    });
+    RaiseDoubleClick(core_, row, column, RowCount(), ColumnCount());
   });
 }
 

@@ -83,6 +83,8 @@ std::unique_ptr<ControlWindow> CreateControlWindow(ControlKind kind, HWND parent
       return NewPictureBoxWindow(parent, place, id);
     case ControlKind::Shape:
       return NewShapeWindow(parent, place, id);
+    case ControlKind::Graph:
+      return NewGraphWindow(parent, place, id);
   }
   return nullptr;
 }

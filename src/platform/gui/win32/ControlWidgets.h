@@ -30,6 +30,7 @@ std::unique_ptr<ControlWindow> NewProgressBarWindow(HWND parent, const RECT& pla
 std::unique_ptr<ControlWindow> NewStatusBarWindow(HWND parent, const RECT& place, int id);
 std::unique_ptr<ControlWindow> NewPictureBoxWindow(HWND parent, const RECT& place, int id);
 std::unique_ptr<ControlWindow> NewShapeWindow(HWND parent, const RECT& place, int id);
+std::unique_ptr<ControlWindow> NewGraphWindow(HWND parent, const RECT& place, int id);
 
 // A child window of the given class with our font, attached to control.
 HWND MakeChild(ControlWindow* control, const wchar_t* className, DWORD style, DWORD exStyle,

@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gui/GridEvents.h"
 #include "platform/gui/Gui.h"
+#include "platform/gui/WindowEvents.h"
 #include "platform/gui/win32/GuiThread.h"
 
 namespace gui::win32 {
@@ -30,6 +32,7 @@ struct ControlCore {
   std::function<void()> onEvent;
   std::function<void()> onSecondEvent;
   std::function<void(int)> onIntEvent;
+  GridEvents gridEvents;  // a grid's events beyond the fixed ones
   ~ControlCore();
 };
 
@@ -46,6 +49,7 @@ struct WindowCore {
   bool createdRan = false;
   bool closing = false;
   std::vector<HWND> disabledWhileModal;  // re-enabled when the modal window closes
+  WindowEvents events;                   // timers, shortcuts
 };
 
 }  // namespace gui::detail

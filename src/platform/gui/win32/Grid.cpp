@@ -4,6 +4,7 @@
 #include <windows.h>
 // after windows.h, which it needs
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/gui/Gui.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
+#include "platform/gui/win32/GridExtras.h"
 #include "platform/gui/win32/GridModel.h"
 #include "platform/gui/win32/Metrics.h"
 #include "platform/gui/win32/WideTexts.h"
@@ -62,6 +64,7 @@ class GridWindow : public ControlWindow {
   }
 
   GridModel& Model() { return model_; }
+  CellTips tips;  // made when the grid first asks for tooltips
 
   int CursorRow() const { return cursorRow_; }
   int CursorColumn() const { return cursorRow_ > 0 ? cursorColumn_ : 0; }
@@ -195,6 +198,7 @@ class GridWindow : public ControlWindow {
   // The mouse and the keys move our cursor; the list's own selection is
   // not used.
   bool Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+    if (tips.Message(hwnd, core, message, wParam, lParam, result)) return true;
     switch (message) {
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK: {
@@ -204,6 +208,7 @@ class GridWindow : public ControlWindow {
         if (SendMessageW(hwnd, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)) >= 0 &&
             hit.iItem >= 0)
           UserPlaceCursor(hit.iItem + 1, hit.iSubItem);
+        if (message == WM_LBUTTONDBLCLK) RaiseCellDoubleClick(core, hwnd, hit.pt);
         result = 0;
         return true;
       }
@@ -215,6 +220,12 @@ class GridWindow : public ControlWindow {
         result = 0;
         return true;
       case WM_RBUTTONUP:
+        OpenContextMenuAt(core, hwnd, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        result = 0;
+        return true;
+      case WM_CONTEXTMENU:
+        // The menu key, or the header's right button.
+        if (!OpenContextMenu(core, hwnd, lParam)) return false;
         result = 0;
         return true;
       case WM_KEYDOWN:
@@ -383,6 +394,11 @@ std::unique_ptr<ControlWindow> NewGridWindow(HWND parent, const RECT& place, int
   return std::make_unique<GridWindow>(parent, place, id);
 }
 
+CellTips* CellTipsOf(ControlWindow& grid) {
+  auto* window = dynamic_cast<GridWindow*>(&grid);
+  return window ? &window->tips : nullptr;
+}
+
 }  // namespace win32
 
 using win32::GridWindow;
@@ -520,9 +536,13 @@ void Grid::UserClickCell(int row, int column) {
   WithWidget<GridWindow>(core_, [&](GridWindow& g) { g.UserPlaceCursor(row, column); });
 }
 
-// A right press raises its event wherever it is; the cursor stays.
-void Grid::UserRightClickCell(int /*row*/, int /*column*/) {
-  WithWidget<GridWindow>(core_, [](GridWindow& g) { g.RightClick(); });
+// A right press raises its event wherever it is; the cursor stays. Without
+// a handler, the release opens the cell's menu.
+void Grid::UserRightClickCell(int row, int column) {
+  WithWidget<GridWindow>(core_, [&](GridWindow& g) {
+    g.RightClick();
+    win32::OpenCellMenu(core_, g.hwnd, row, column);
+  });
 }
 
 }  // namespace gui

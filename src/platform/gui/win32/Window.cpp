@@ -14,6 +14,7 @@
 #include "platform/gui/win32/Metrics.h"
 #include "platform/gui/win32/Pictures.h"
 #include "platform/gui/win32/WideTexts.h"
+#include "platform/gui/win32/WindowExtras.h"
 #include "platform/gui/win32/WindowRegistry.h"
 
 namespace gui {
@@ -89,6 +90,9 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_CLOSE:
       // The frame's close box: the window closes our way (closed event first).
       if (auto* holder = Holder(hwnd)) CloseWindow(*holder);
+      return 0;
+    case WM_TIMER:
+      if (auto* holder = Holder(hwnd)) RaiseWindowTimer(*holder, wParam);
       return 0;
     case WM_SIZE:
       if (auto* holder = Holder(hwnd))
@@ -354,5 +358,6 @@ template ProgressBar Window::Get<ProgressBar>(const Text&) const;
 template StatusBar Window::Get<StatusBar>(const Text&) const;
 template PictureBox Window::Get<PictureBox>(const Text&) const;
 template Shape Window::Get<Shape>(const Text&) const;
+template Graph Window::Get<Graph>(const Text&) const;
 
 }  // namespace gui

@@ -32,7 +32,7 @@ std::vector<std::shared_ptr<detail::WindowCore>> LiveWindows() {
 int OpenWindowCount() {
   int count = 0;
   for (const auto& window : LiveWindows())
-    if (window->shown) ++count;
+    if (window->shown && window->events.keepsProcessAlive) ++count;
   return count;
 }
 
@@ -46,11 +46,13 @@ void MarkClosed(detail::WindowCore& window) {
   window.alive = false;
   window.onCreated = nullptr;
   window.onClosed = nullptr;
+  window.events.DropHandlers();
   for (const auto& control : window.controls) {
     control->alive = false;
     control->onEvent = nullptr;
     control->onSecondEvent = nullptr;
     control->onIntEvent = nullptr;
+    control->gridEvents = {};
   }
 }
 

@@ -11,7 +11,7 @@ namespace gui::win32 {
 void RegisterWindow(const std::shared_ptr<detail::WindowCore>& window);
 // Windows not closed yet, in the order they were made.
 std::vector<std::shared_ptr<detail::WindowCore>> LiveWindows();
-// Windows shown and not closed yet.
+// Windows shown and not closed yet that keep the process alive.
 int OpenWindowCount();
 // True when hwnd is the top-level window of one of our windows.
 bool IsOurWindow(HWND hwnd);
