@@ -19,6 +19,8 @@ namespace {
 // Changes are drawn together at most this often: samples may come in many
 // times a second.
 constexpr int kRepaintMs = 40;
+// Replies are drawn two pixels high as two one-pixel lines: Qt strokes a
+// wider pen as a path, several times slower for a line of many points.
 constexpr int kLineWidth = 2;
 
 // Platform colour 0x00BBGGRR.
@@ -71,14 +73,17 @@ class GraphWidget : public QWidget, public ControlWidget {
       painter.drawText(RectOf(label.box), AlignmentOf(label.align), ToQString(label.text));
 
     painter.setClipRect(plot);
-    painter.setPen(QPen(QtColor(kGraphReply), kLineWidth));
+    painter.setPen(QPen(QtColor(kGraphReply), 1));
     for (const auto& line : plan.lines) {
       QPolygon points;
       for (const GraphPoint& point : line) points << QPoint(point.x, point.y);
-      if (points.size() == 1)
-        painter.drawPoint(points.first());
-      else
-        painter.drawPolyline(points);
+      for (int offset = 0; offset < kLineWidth; ++offset) {
+        if (points.size() == 1)
+          painter.drawPoint(points.first());
+        else
+          painter.drawPolyline(points);
+        points.translate(0, 1);
+      }
     }
     painter.setPen(QPen(QtColor(kGraphLost), 1));
     for (int x : plan.lostColumns) painter.drawLine(x, plot.top(), x, plot.bottom());
