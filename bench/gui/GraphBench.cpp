@@ -153,7 +153,8 @@ int RunBench(double seconds, int rounds) {
 }
 
 // A window to look at: the graph with a few lost samples and one sample
-// added every second, a grid with a tooltip on each row and a context menu.
+// added every second, a grid with a tooltip on each row and a context menu,
+// and the save dialog behind the button.
 int Show(gui::Application& app) {
   gui::Window window(BenchWindowSpec());
   gui::Graph graph = window.Get<gui::Graph>("延迟图1");
@@ -179,6 +180,12 @@ int Show(gui::Application& app) {
                                       {"延迟历史(&H)…", row >= 1, [] {}},
                                       {"", true, nullptr},
                                       {"导出 CSV(&E)…", true, [] {}}};
+  });
+  window.Get<gui::Button>("按钮1").OnClicked([&] {
+    if (auto path = gui::AskSaveFilePath("导出延迟历史", "127.0.0.1 延迟.csv", &window)) {
+      std::printf("chosen: %s\n", gui::ShownPath(*path).c_str());
+      std::fflush(stdout);
+    }
   });
   long long next = 120;
   window.OnTimer(1000, [&] {
