@@ -123,13 +123,38 @@ TEST_F(Win32Capabilities, MenusOpenForTheRightButtonTheHeaderAndTheMenuKey) {
   SendMessageW(header, WM_RBUTTONUP, 0, At(onHeader));
   leaving.join();
 
-  // The menu key: WM_CONTEXTMENU without a point names the cursor cell.
+  // The menu key, Shift+F10 and WM_CONTEXTMENU without a point name the
+  // cursor cell; each opens one menu.
   grid.SetCursor(3, 2);
-  leaving =
-      WhenShown(L"#32768", "", [](HWND menu) { PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0); });
-  SendMessageW(list, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(-1, -1));
-  leaving.join();
-  EXPECT_EQ(askedFor, (std::vector<std::pair<int, int>>{{2, 1}, {0, 2}, {3, 2}}));
+  SetFocus(list);
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  const BYTE shiftBefore = keys[VK_SHIFT];
+  for (int way = 0; way < 3; ++way) {
+    std::atomic<int> menus{0};
+    leaving = WhenShown(L"#32768", "", [&](HWND menu) {
+      ++menus;
+      PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    if (way == 0) {
+      PostMessageW(list, WM_KEYDOWN, VK_APPS, 1);
+      PostMessageW(list, WM_KEYUP, VK_APPS, 0xC0000001);
+    } else if (way == 1) {
+      keys[VK_SHIFT] = 0x80;
+      SetKeyboardState(keys);
+      PostMessageW(list, WM_SYSKEYDOWN, VK_F10, 1);
+      PostMessageW(list, WM_SYSKEYUP, VK_F10, 0xC0000001);
+    } else {
+      PostMessageW(list, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(-1, -1));
+    }
+    test::PumpUntil([&] { return menus.load() > 0; }, std::chrono::seconds(5));
+    leaving.join();
+    WaitWithEvents(200);  // a second menu would show by now
+    keys[VK_SHIFT] = shiftBefore;
+    SetKeyboardState(keys);
+    EXPECT_EQ(menus.load(), 1) << "way " << way;
+  }
+  EXPECT_EQ(askedFor, (std::vector<std::pair<int, int>>{{2, 1}, {0, 2}, {3, 2}, {3, 2}, {3, 2}}));
   EXPECT_EQ(ran, 1) << "a menu left runs nothing";
 }
 

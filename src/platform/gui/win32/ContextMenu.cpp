@@ -50,6 +50,15 @@ bool OpenMenu(const std::shared_ptr<ControlCore>& core, HWND list, const CellPla
   return true;
 }
 
+// The keyboard names the cursor cell and opens the menu there.
+bool OpenMenuAtCursor(const std::shared_ptr<ControlCore>& core, HWND list) {
+  if (!core) return false;
+  const Grid grid(core);
+  const int row = grid.CursorRow() > 0 ? grid.CursorRow() : kNoCell;
+  const int column = row > 0 ? grid.CursorColumn() : kNoCell;
+  return OpenMenu(core, list, {row, column}, CellOnScreen(list, row, column));
+}
+
 }  // namespace
 
 HMENU MenuBeingShown() {
@@ -65,17 +74,22 @@ bool OpenContextMenuAt(const std::weak_ptr<ControlCore>& core, HWND list, POINT 
 bool OpenContextMenu(const std::weak_ptr<ControlCore>& weak, HWND list, LPARAM screenPoint) {
   POINT onScreen{GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)};
   auto core = weak.lock();
-  if (onScreen.x == -1 && onScreen.y == -1) {
-    // The menu key names the cursor cell and opens the menu there.
-    if (!core) return false;
-    const Grid grid(core);
-    const int row = grid.CursorRow() > 0 ? grid.CursorRow() : kNoCell;
-    const int column = row > 0 ? grid.CursorColumn() : kNoCell;
-    return OpenMenu(core, list, {row, column}, CellOnScreen(list, row, column));
-  }
+  if (onScreen.x == -1 && onScreen.y == -1) return OpenMenuAtCursor(core, list);
   POINT client = onScreen;
   ScreenToClient(list, &client);
   return OpenMenu(core, list, CellAtPoint(list, client), onScreen);
+}
+
+bool TakeMenuKey(const std::weak_ptr<ControlCore>& weak, HWND list, UINT message, WPARAM key) {
+  const bool pressed = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+  if (!pressed && message != WM_KEYUP && message != WM_SYSKEYUP) return false;
+  const bool shifted = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+  if (key != VK_APPS && !(key == VK_F10 && shifted)) return false;
+  auto core = weak.lock();
+  if (!core || !core->alive.load() || core->onSecondEvent || !core->gridEvents.contextMenu)
+    return false;
+  if (pressed) OpenMenuAtCursor(core, list);
+  return true;
 }
 
 bool OpenCellMenu(const std::shared_ptr<ControlCore>& core, HWND list, int row, int column) {

@@ -199,6 +199,10 @@ class GridWindow : public ControlWindow {
   // not used.
   bool Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
     if (tips.Message(hwnd, core, message, wParam, lParam, result)) return true;
+    if (TakeMenuKey(core, hwnd, message, wParam)) {
+      result = 0;
+      return true;
+    }
     switch (message) {
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK: {
@@ -224,7 +228,7 @@ class GridWindow : public ControlWindow {
         result = 0;
         return true;
       case WM_CONTEXTMENU:
-        // The menu key, or the header's right button.
+        // The header's right button, or the keyboard where the system makes one.
         if (!OpenContextMenu(core, hwnd, lParam)) return false;
         result = 0;
         return true;

@@ -57,6 +57,11 @@ CellTips* CellTipsOf(ControlWindow& grid);
 bool OpenContextMenuAt(const std::weak_ptr<ControlCore>& core, HWND list, POINT client);
 bool OpenContextMenu(const std::weak_ptr<ControlCore>& core, HWND list, LPARAM screenPoint);
 bool OpenCellMenu(const std::shared_ptr<ControlCore>& core, HWND list, int row, int column);
+// The menu key and Shift+F10, pressed in a grid that shows menus: the menu
+// at the cursor cell. The list view makes no WM_CONTEXTMENU of them; the
+// key's release is taken too, so that no second menu follows. True when
+// the key message is taken.
+bool TakeMenuKey(const std::weak_ptr<ControlCore>& core, HWND list, UINT message, WPARAM key);
 // The menu being shown, or being answered by the menu hook; null when none.
 HMENU MenuBeingShown();
 
