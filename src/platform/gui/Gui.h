@@ -101,8 +101,9 @@ void ShowMessage(const Text& text, const Text& caption = "信息：", const Wind
 // A Yes/No question box with the question icon. True for Yes.
 bool AskYesNo(const Text& text, const Text& caption, const Window* owner);
 
-// A save-file dialog for a CSV file: the title, the file name it suggests,
-// the filters "CSV 文件 (*.csv)" and "所有文件 (*.*)". ".csv" is added to a
+// A save-file dialog for a CSV file: the title, the file name it suggests
+// (a character no file name may hold becomes "_"), the filters
+// "CSV 文件 (*.csv)" and "所有文件 (*.*)". ".csv" is added to a
 // name without extension, and an existing file is replaced only when the user
 // confirms. Modal to the owner. Gives the chosen path as the OS layer's file
 // functions take it (on Windows GBK, with the characters GBK has not kept as
@@ -156,9 +157,10 @@ class Toolbar : public Control {
   void UserClick(int position);
 };
 
-// One line of a context menu; an empty text makes a separator. The chosen
-// item's command runs on the GUI thread once the menu has closed; a disabled
-// item or a separator cannot be chosen.
+// One line of a context menu; an empty text makes a separator, and "&" marks
+// the key letter ("&&" for an ampersand), as in the systems' menus. The
+// chosen item's command runs on the GUI thread once the menu has closed; a
+// disabled item or a separator cannot be chosen.
 struct MenuItem {
   Text text;
   bool enabled = true;
@@ -415,8 +417,8 @@ class Window {
   void OnTimer(int intervalMs, std::function<void()> handler);
   // Keys such as "Ctrl+S", "Ctrl+Shift+E" or "F5": pressed while the window
   // or one of its controls has the keyboard, they run handler and go no
-  // further. Setting the same keys again replaces the handler. False for
-  // keys that cannot be read (nothing is set).
+  // further. Setting the same keys again replaces the handler. False when
+  // nothing is set: keys that cannot be read, or a closed window.
   bool OnShortcut(const Text& keys, std::function<void()> handler);
   // As if the user pressed the keys in the window; true when a shortcut of
   // the window took them.
