@@ -4,6 +4,7 @@
 #include "config/IniFile.h"
 #include "lan/LanSearchWindow.h"
 #include "monitor/AddHostWindow.h"
+#include "monitor/HostRecords.h"
 #include "monitor/HostTable.h"
 #include "monitor/TestCycle.h"
 #include "netinfo/LocalInfoWindow.h"
@@ -63,6 +64,7 @@ void DeleteHostRow() {
     Text alias = grid.CellText(row, 1);
     if (!alias.empty()) configFile->DeleteKey("list", alias);
     int column = grid.CursorColumn();
+    HostTableRecords().Drop(grid.RowKey(row));
     grid.DeleteRow(row);
     // The cursor keeps its row number, moves up from a deleted last row and
     // is gone with the last data row.

@@ -2,6 +2,7 @@
 
 #include "config/IniFile.h"
 #include "grid/LayoutGrid.h"
+#include "monitor/HostRecords.h"
 #include "process/ActivityLog.h"
 #include "process/AppState.h"
 
@@ -11,6 +12,8 @@ gui::Grid HostTableGrid() {
 
 void LoadHostTable() {
   LayoutGrid(HostTableGrid(), kHostTableSpec);
+  // The rows are gone, and their statistics and histories with them.
+  HostTableRecords().Clear();
   std::vector<Text> aliases = TextSplit(configFile->KeyNames("list"), "\r\n");
   if (!aliases.empty()) {
     LogMessage("载入主机列表……");
