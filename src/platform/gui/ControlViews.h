@@ -7,6 +7,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/gui/GraphSeries.h"
 #include "platform/gui/Gui.h"
 
 namespace gui::detail {
@@ -107,6 +108,18 @@ class ToolbarView {
 
  private:
   std::deque<ToolbarEntry> entries_;
+};
+
+// A graph's samples (GraphSeries). Samples may come in many times a
+// second: the toolkit draws the changes together, at most every kRepaintMs.
+class GraphView {
+ public:
+  static constexpr int kRepaintMs = 40;
+
+  virtual ~GraphView() = default;
+  GraphSeries series;
+  // The samples changed: drawn again once kRepaintMs have passed.
+  virtual void SamplesChanged() = 0;
 };
 
 }  // namespace gui::detail

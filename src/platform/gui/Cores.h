@@ -9,8 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gui/GridEvents.h"
 #include "platform/gui/Gui.h"
 #include "platform/gui/GuiThread.h"
+#include "platform/gui/WindowEvents.h"
 
 namespace gui::detail {
 
@@ -46,12 +48,14 @@ struct ControlCore {
   std::function<void()> onEvent;
   std::function<void()> onSecondEvent;
   std::function<void(int)> onIntEvent;
+  GridEvents gridEvents;  // a grid's events beyond the fixed ones
 
   // Handlers may hold handles of their window: a closed window drops them.
   void DropHandlers() {
     onEvent = nullptr;
     onSecondEvent = nullptr;
     onIntEvent = nullptr;
+    gridEvents = {};
   }
 };
 
@@ -74,6 +78,7 @@ struct WindowCore {
   bool shown = false;
   bool createdRan = false;
   bool closing = false;
+  WindowEvents events;  // timers, shortcuts, whether it keeps the process alive
 };
 
 // The view of a control whose window is still open, as W, or null.

@@ -148,9 +148,44 @@ void Grid::UserClickCell(int row, int column) {
   WithWidget<GridView>(core_, [&](GridView& g) { g.UserPlaceCursor(row, column); });
 }
 
-// A right press raises its event wherever it is; the cursor stays.
-void Grid::UserRightClickCell(int /*row*/, int /*column*/) {
-  WithWidget<GridView>(core_, [](GridView& g) { g.RightClick(); });
+// A right press raises its event wherever it is; the cursor stays. Without
+// a handler, the release opens the cell's menu.
+void Grid::UserRightClickCell(int row, int column) {
+  WithWidget<GridView>(core_, [&](GridView& g) {
+    g.RightClick();
+    g.OpenCellMenu(row, column);
+  });
+}
+
+void Grid::OnToolTip(std::function<Text(int row, int column)> provider) {
+  WithWidget<GridView>(core_, [&](GridView& g) {
+    core_->gridEvents.toolTip = std::move(provider);
+    g.ToolTipsWanted();
+  });
+}
+
+void Grid::OnDoubleClick(std::function<void(int row, int column)> handler) {
+  WithWidget<GridView>(core_,
+                       [&](GridView&) { core_->gridEvents.doubleClick = std::move(handler); });
+}
+
+void Grid::OnContextMenu(std::function<std::vector<MenuItem>(int row, int column)> provider) {
+  WithWidget<GridView>(core_,
+                       [&](GridView&) { core_->gridEvents.contextMenu = std::move(provider); });
+}
+
+Text Grid::UserHoverCell(int row, int column) {
+  return WithWidget<GridView>(core_, Text(), [&](GridView& g) {
+    g.Hovered(row, column);
+    return g.ToolTipText(row, column);
+  });
+}
+
+void Grid::UserDoubleClickCell(int row, int column) {
+  WithWidget<GridView>(core_, [&](GridView& g) {
+    g.UserPlaceCursor(row, column);
+    g.RaiseDoubleClick(row, column);
+  });
 }
 
 }  // namespace gui

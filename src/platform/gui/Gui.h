@@ -41,6 +41,7 @@ enum class ControlKind {
   StatusBar,
   PictureBox,
   Shape,  // a flat horizontal or vertical rule
+  Graph,  // reply times over the time of day
 };
 
 // One row of a window's control table: kind, name, place, size, initial text.
@@ -100,6 +101,19 @@ void ShowMessage(const Text& text, const Text& caption = "信息：", const Wind
 // A Yes/No question box with the question icon. True for Yes.
 bool AskYesNo(const Text& text, const Text& caption, const Window* owner);
 
+// A save-file dialog for a CSV file: the title, the file name it suggests
+// (a character no file name may hold becomes "_"), the filters
+// "CSV 文件 (*.csv)" and "所有文件 (*.*)". ".csv" is added to a
+// name without extension, and an existing file is replaced only when the user
+// confirms. Modal to the owner. Gives the chosen path as the OS layer's file
+// functions take it (on Windows GBK, with the characters GBK has not kept as
+// escapes; on Linux the file system's own bytes), or nothing when cancelled.
+std::optional<Text> AskSaveFilePath(const Text& title, const Text& suggestedName,
+                                    const Window* owner);
+// Such a path as a text to show (in a message or the log): GBK, with "?"
+// for the characters GBK has not.
+Text ShownPath(const Text& path);
+
 // Plain text; SetClipboardText returns false when the clipboard cannot be taken.
 bool SetClipboardText(const Text& text);
 Text ClipboardText();
@@ -144,6 +158,19 @@ class Toolbar : public Control {
   void UserClick(int position);
 };
 
+// One line of a context menu; an empty text makes a separator, and "&" marks
+// the key letter ("&&" for an ampersand), as in the systems' menus. The
+// chosen item's command runs on the GUI thread once the menu has closed; a
+// disabled item or a separator cannot be chosen.
+struct MenuItem {
+  Text text;
+  bool enabled = true;
+  std::function<void()> command;
+};
+
+// The row or column named for a place of a grid where there is none.
+constexpr int kNoCell = -1;
+
 // Rows and columns from 0; row 0 is shown as the header row. A cell outside
 // the current rows and columns reads as the empty text and a write there
 // does nothing. Rectangles are inclusive and clipped to the grid.
@@ -182,9 +209,31 @@ class Grid : public Control {
   void OnRightButton(std::function<void()> handler);
   // As if the user clicked a cell (moves the cursor; a click on the header
   // row takes it away) or pressed the right button over it or anywhere else
-  // on the grid (raises the right-button event; the cursor stays where it is).
+  // on the grid (raises the right-button event; the cursor stays where it is;
+  // on a grid without a right-button handler, the context menu of that cell).
   void UserClickCell(int row, int column);
   void UserRightClickCell(int row, int column);
+
+  // Events beyond the fixed ones, raised only on a grid that asks for them.
+  // Tooltips over the data cells: the provider is asked on the GUI thread
+  // when the mouse rests over a cell, for that cell only, so that rows cost
+  // nothing until then. It may ignore the column to give one per row. The
+  // empty text shows no tooltip; "\n" starts a new line.
+  void OnToolTip(std::function<Text(int row, int column)> provider);
+  // A double-click on a data cell, after the click that it also is (the
+  // cursor moves as for a click). Never for the header row or empty space.
+  void OnDoubleClick(std::function<void(int row, int column)> handler);
+  // A menu at the mouse on a grid that has no right-button handler (one that
+  // has gets no menu). Asked when the right button is released, or for the
+  // menu key, with the cell under the mouse: row 0 for the header, kNoCell
+  // for the row below the last one and the column beside the last one (the
+  // keyboard gives the cursor cell). No menu when no item has a text.
+  void OnContextMenu(std::function<std::vector<MenuItem>(int row, int column)> provider);
+  // As if the mouse rested over the cell: the tooltip text it would show.
+  Text UserHoverCell(int row, int column);
+  // As if the user double-clicked the cell: a click (UserClickCell), then
+  // the double-click event when it is a data cell.
+  void UserDoubleClickCell(int row, int column);
 };
 
 class ListBox : public Control {
@@ -329,6 +378,33 @@ class Shape : public Control {
   using Control::Control;
 };
 
+// One sample of a graph. The time is local time in milliseconds counted from
+// a midnight: only differences and the time of day (time % 86,400,000) are
+// drawn. A reply time below 0 is a lost sample.
+struct GraphSample {
+  long long time;
+  int replyMs;
+};
+
+// Samples drawn as a line over a time-of-day axis (HH:MM:SS) and a ms axis
+// scaled to the largest reply, lost samples marked in red. Redrawn shortly
+// after samples change, at most about 25 times a second; drawing costs the
+// same for any number of samples beyond the graph's width in pixels.
+class Graph : public Control {
+ public:
+  static constexpr ControlKind kKind = ControlKind::Graph;
+  using Control::Control;
+  // Replaces the samples; the newest Capacity() of them are kept.
+  void SetSamples(std::vector<GraphSample> samples);
+  // Adds samples after the others; beyond the capacity the oldest drop out.
+  void AddSamples(const std::vector<GraphSample>& samples);
+  // 1,000 at first; at least 1. A smaller capacity drops the oldest.
+  void SetCapacity(int samples);
+  int Capacity() const;
+  int SampleCount() const;
+  std::vector<GraphSample> Samples() const;  // oldest first
+};
+
 // ---- windows ------------------------------------------------------------------
 
 // A top-level window built from its control table. The created event runs
@@ -350,6 +426,23 @@ class Window {
   void Close();
   void BringToFront();
   bool IsActive() const;
+
+  // Calls handler on the GUI thread every intervalMs (at least 1) from now
+  // until the window closes. Each call adds a timer.
+  void OnTimer(int intervalMs, std::function<void()> handler);
+  // Keys such as "Ctrl+S", "Ctrl+Shift+E" or "F5": pressed while the window
+  // or one of its controls has the keyboard, they run handler and go no
+  // further. Setting the same keys again replaces the handler. False when
+  // nothing is set: keys that cannot be read, or a closed window.
+  bool OnShortcut(const Text& keys, std::function<void()> handler);
+  // As if the user pressed the keys in the window; true when a shortcut of
+  // the window took them.
+  bool UserPressShortcut(const Text& keys);
+  // A window that does not keep the process alive (they all do at first)
+  // does not count for Application::Run's "no window open" rule: once only
+  // such windows are left, the loop ends and they go with the process,
+  // without their closed event.
+  void SetKeepsProcessAlive(bool keeps);
 
   // An invalid handle when the table has no control of T's kind (of any
   // kind for Control) with that name.
@@ -380,5 +473,18 @@ struct MessageRecord {
   bool question;
 };
 void SetMessageHook(std::function<bool(const MessageRecord&)> hook);
+
+// When set, context menus are not shown: the hook gets the items of each
+// (on the GUI thread, while the toolkit's menu is built) and gives the index
+// of the one the user picks, or -1 for none.
+void SetMenuHook(std::function<int(const std::vector<MenuItem>& items)> hook);
+
+// When set, save dialogs are not shown: the hook gets each and gives the
+// path the user chose, or nothing for Cancel.
+struct SaveDialogRecord {
+  Text title;
+  Text suggestedName;
+};
+void SetSaveDialogHook(std::function<std::optional<Text>(const SaveDialogRecord&)> hook);
 
 }  // namespace gui

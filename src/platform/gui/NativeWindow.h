@@ -37,6 +37,12 @@ void RunModal(const std::shared_ptr<WindowCore>& window);
 void CloseNativeWindow(WindowCore& window);
 void RaiseNativeWindow(WindowCore& window);
 bool IsNativeWindowActive(const WindowCore& window);
+// Starts the window's timer `number` of its WindowEvents, every intervalMs
+// until the window goes; the toolkit raises it with RaiseTimer.
+void StartNativeTimer(const std::shared_ptr<WindowCore>& window, int number, int intervalMs);
+// Keys new to the window's shortcuts, for a system that must be told of
+// them; the toolkit raises them with RaiseShortcut.
+void AddNativeShortcut(const std::shared_ptr<WindowCore>& window, const KeyChord& keys);
 
 // Window.cpp, for the toolkits: marks the window shown, tells its controls
 // and shows it (for RunModal); closes it our way, closed event first (for

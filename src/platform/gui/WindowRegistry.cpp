@@ -31,14 +31,16 @@ std::vector<std::shared_ptr<WindowCore>> LiveWindows() {
 
 int OpenWindowCount() {
   const auto live = LiveWindows();
-  return static_cast<int>(
-      std::count_if(live.begin(), live.end(), [](const auto& w) { return w->shown; }));
+  return static_cast<int>(std::count_if(live.begin(), live.end(), [](const auto& w) {
+    return w->shown && w->events.keepsProcessAlive;
+  }));
 }
 
 void MarkClosed(WindowCore& window) {
   window.alive = false;
   window.onCreated = nullptr;
   window.onClosed = nullptr;
+  window.events.DropHandlers();
   for (const auto& control : window.controls) {
     control->alive = false;
     control->DropHandlers();

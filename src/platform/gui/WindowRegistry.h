@@ -11,7 +11,7 @@ namespace gui::detail {
 void RegisterWindow(const std::shared_ptr<WindowCore>& window);
 // Windows not closed yet, in the order they were made.
 std::vector<std::shared_ptr<WindowCore>> LiveWindows();
-// Windows shown and not closed yet.
+// Windows shown and not closed yet that keep the process alive.
 int OpenWindowCount();
 // Makes the window's handles and its controls' handles do nothing from now
 // on, and drops every handler (which may hold handles of the window).

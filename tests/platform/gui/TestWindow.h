@@ -45,3 +45,23 @@ inline bool PumpUntil(const std::function<bool()>& done,
 }
 
 }  // namespace gui::test
+
+namespace gui::test {
+
+// A small window of the kind the latency history is: a text, a graph, a
+// grid and a button.
+inline WindowSpec GraphWindowSpec() {
+  return {"延迟历史",
+          80,
+          80,
+          520,
+          420,
+          {
+              {ControlKind::Label, "透明标签1", 8, 8, 480, 18, "127.0.0.1"},
+              {ControlKind::Graph, "延迟图1", 8, 30, 496, 240},
+              {ControlKind::Grid, "高级表格1", 8, 278, 496, 90},
+              {ControlKind::Button, "按钮1", 404, 374, 100, 28, "导出 CSV…"},
+          }};
+}
+
+}  // namespace gui::test

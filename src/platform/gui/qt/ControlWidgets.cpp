@@ -17,6 +17,7 @@ QWidget* NewProgressBarWidget(QWidget* parent);
 QWidget* NewStatusBarWidget(QWidget* parent);
 QWidget* NewPictureBoxWidget(QWidget* parent);
 QWidget* NewShapeWidget(QWidget* parent);
+QWidget* NewGraphWidget(QWidget* parent);
 
 QWidget* CreateControlWidget(ControlKind kind, QWidget* parent) {
   switch (kind) {
@@ -48,6 +49,8 @@ QWidget* CreateControlWidget(ControlKind kind, QWidget* parent) {
       return NewPictureBoxWidget(parent);
     case ControlKind::Shape:
       return NewShapeWidget(parent);
+    case ControlKind::Graph:
+      return NewGraphWidget(parent);
   }
   return nullptr;
 }

@@ -1,4 +1,5 @@
 // The grid: a table whose row 0 is drawn as the header, with a cursor cell.
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableView>
@@ -6,10 +7,15 @@
 #include "platform/gui/GridView.h"
 #include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/Cores.h"
+#include "platform/gui/qt/GridExtras.h"
 #include "platform/gui/qt/GridModel.h"
 
 namespace gui::qt {
 namespace {
+
+detail::ScreenPoint ScreenPointOf(QPoint point) {
+  return {point.x(), point.y()};
+}
 
 // The cells come first: they outlive the view and its model.
 class GridWidget : public detail::GridView, public QTableView, public ControlWidget {
@@ -89,6 +95,9 @@ class GridWidget : public detail::GridView, public QTableView, public ControlWid
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::ContextMenu &&
+        OpenMenuFor(*static_cast<QContextMenuEvent*>(event), true))
+      return true;
     if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
       if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         RightClick();
@@ -107,7 +116,47 @@ class GridWidget : public detail::GridView, public QTableView, public ControlWid
     RightClick();
   }
 
+  // Beyond the fixed events (GridView): tooltips, the double-click after
+  // the click it also is, and the context menu.
+  bool viewportEvent(QEvent* event) override {
+    if (event->type() != QEvent::ToolTip || !HasToolTips()) return QTableView::viewportEvent(event);
+    const auto& help = *static_cast<QHelpEvent*>(event);
+    const CellPlace cell = CellAtPoint(*this, help.pos());
+    ShowCellToolTip(*this, help, cell, ToolTipText(cell.row, cell.column));
+    return true;
+  }
+
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    const CellPlace cell = CellAtPoint(*this, event->position().toPoint());
+    RaiseDoubleClick(cell.row, cell.column);
+  }
+
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    if (!OpenMenuFor(*event, false)) event->ignore();
+  }
+
+  detail::ScreenPoint CellOnScreen(int row, int column) const override {
+    return ScreenPointOf(qt::CellOnScreen(*this, row, column));
+  }
+
+  int ShowMenu(const std::vector<MenuItem>& items, detail::ScreenPoint at) override {
+    return PickFromQtMenu(items, QPoint(at.x, at.y));
+  }
+
  private:
+  // The mouse names the cell under it (the header's column over the
+  // header), the menu key the cursor cell.
+  bool OpenMenuFor(const QContextMenuEvent& event, bool overHeader) {
+    if (event.reason() == QContextMenuEvent::Keyboard) return OpenMenuAtCursor();
+    if (overHeader)
+      return OpenMenuAt(0, horizontalHeader()->logicalIndexAt(event.pos()),
+                        ScreenPointOf(event.globalPos()));
+    const CellPlace cell = CellAtPoint(*this, event.pos());
+    return OpenMenuAt(cell.row, cell.column, ScreenPointOf(event.globalPos()));
+  }
+
   GridModel* model_;
   int programChanges_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "platform/gui/win32/GuiThread.h"
 #include "platform/gui/win32/Loop.h"
 #include "platform/gui/win32/Metrics.h"
+#include "platform/gui/win32/WindowExtras.h"
 
 namespace gui {
 namespace {
@@ -32,6 +33,8 @@ void Dispatch(MSG& msg) {
     exitRequested = true;
     return;
   }
+  // A window's shortcuts come before its controls see the keys.
+  if (win32::TakeShortcutKey(msg)) return;
   // Tab and the arrow keys move between the controls of our windows.
   HWND top = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
   if (top && msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST && win32::IsOurWindow(top) &&

@@ -68,6 +68,7 @@ std::unique_ptr<ControlWindow> NewProgressBarWindow(HWND parent, const RECT& pla
 std::unique_ptr<ControlWindow> NewStatusBarWindow(HWND parent, const RECT& place, int id);
 std::unique_ptr<ControlWindow> NewPictureBoxWindow(HWND parent, const RECT& place, int id);
 std::unique_ptr<ControlWindow> NewShapeWindow(HWND parent, const RECT& place, int id);
+std::unique_ptr<ControlWindow> NewGraphWindow(HWND parent, const RECT& place, int id);
 
 std::unique_ptr<ControlWindow> CreateControlWindow(ControlKind kind, HWND parent, const RECT& place,
                                                    int id) {
@@ -100,6 +101,8 @@ std::unique_ptr<ControlWindow> CreateControlWindow(ControlKind kind, HWND parent
       return NewPictureBoxWindow(parent, place, id);
     case ControlKind::Shape:
       return NewShapeWindow(parent, place, id);
+    case ControlKind::Graph:
+      return NewGraphWindow(parent, place, id);
   }
   return nullptr;
 }

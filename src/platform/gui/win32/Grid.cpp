@@ -4,6 +4,7 @@
 #include <windows.h>
 // after windows.h, which it needs
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/gui/GridView.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
+#include "platform/gui/win32/GridExtras.h"
 #include "platform/gui/win32/Metrics.h"
 #include "platform/gui/win32/WideTexts.h"
 
@@ -70,6 +72,9 @@ class GridWindow : public ControlWindow, public detail::GridView, public GridObs
   }
 
   void RightClick() override { Raise(core, &ControlCore::onSecondEvent); }
+
+  void ToolTipsWanted() override { tips_.Enable(hwnd); }
+  void Hovered(int row, int column) override { tips_.Hover(row, column); }
 
   bool IsDataCell(int row, int column) const {
     return row >= 1 && row < cells.Rows() && column >= 0 && column < cells.Columns();
@@ -201,6 +206,13 @@ class GridWindow : public ControlWindow, public detail::GridView, public GridObs
   // The mouse and the keys move our cursor; the list's own selection is
   // not used.
   bool Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+    if (tips_.Message(hwnd, *this, message, wParam, lParam, result)) return true;
+    // The key's release is taken too, so that no second menu follows.
+    if (bool pressed = false; IsMenuKey(message, wParam, pressed) && ShowsMenus()) {
+      if (pressed) OpenMenuAtCursor();
+      result = 0;
+      return true;
+    }
     switch (message) {
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK: {
@@ -210,6 +222,10 @@ class GridWindow : public ControlWindow, public detail::GridView, public GridObs
         if (SendMessageW(hwnd, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)) >= 0 &&
             hit.iItem >= 0)
           UserPlaceCursor(hit.iItem + 1, hit.iSubItem);
+        if (message == WM_LBUTTONDBLCLK) {
+          const CellPlace cell = CellAtPoint(hwnd, hit.pt);
+          RaiseDoubleClick(cell.row, cell.column);
+        }
         result = 0;
         return true;
       }
@@ -220,7 +236,18 @@ class GridWindow : public ControlWindow, public detail::GridView, public GridObs
         RightClick();
         result = 0;
         return true;
-      case WM_RBUTTONUP:
+      case WM_RBUTTONUP: {
+        const POINT client{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        POINT onScreen = client;
+        ClientToScreen(hwnd, &onScreen);
+        const CellPlace cell = CellAtPoint(hwnd, client);
+        OpenMenuAt(cell.row, cell.column, {onScreen.x, onScreen.y});
+        result = 0;
+        return true;
+      }
+      case WM_CONTEXTMENU:
+        // The header's right button, or the keyboard where the system makes one.
+        if (!OpenContextMenu(lParam)) return false;
         result = 0;
         return true;
       case WM_KEYDOWN:
@@ -251,7 +278,27 @@ class GridWindow : public ControlWindow, public detail::GridView, public GridObs
     }
   }
 
+ protected:
+  detail::ScreenPoint CellOnScreen(int row, int column) const override {
+    const POINT point = win32::CellOnScreen(hwnd, row, column);
+    return {point.x, point.y};
+  }
+
+  int ShowMenu(const std::vector<MenuItem>& items, detail::ScreenPoint at) override {
+    return PickFromPopupMenu(items, GetAncestor(hwnd, GA_ROOT), {at.x, at.y});
+  }
+
  private:
+  // A screen point of (-1, -1) is the keyboard's: the cursor cell.
+  bool OpenContextMenu(LPARAM screenPoint) {
+    const POINT onScreen{GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)};
+    if (onScreen.x == -1 && onScreen.y == -1) return OpenMenuAtCursor();
+    POINT client = onScreen;
+    ScreenToClient(hwnd, &client);
+    const CellPlace cell = CellAtPoint(hwnd, client);
+    return OpenMenuAt(cell.row, cell.column, {onScreen.x, onScreen.y});
+  }
+
   int ListColumns() const {
     HWND header = reinterpret_cast<HWND>(SendMessageW(hwnd, LVM_GETHEADER, 0, 0));
     return header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
@@ -375,6 +422,7 @@ class GridWindow : public ControlWindow, public detail::GridView, public GridObs
   };
 
   std::vector<HeaderItem> headers_;
+  CellTips tips_;  // made when the grid first asks for tooltips
   int cursorRow_ = 0;
   int cursorColumn_ = 0;
   bool repaintPending_ = false;

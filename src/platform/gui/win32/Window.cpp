@@ -15,6 +15,7 @@
 #include "platform/gui/win32/Metrics.h"
 #include "platform/gui/win32/Pictures.h"
 #include "platform/gui/win32/WideTexts.h"
+#include "platform/gui/win32/WindowExtras.h"
 
 namespace gui {
 namespace win32 {
@@ -96,6 +97,9 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_CLOSE:
       // The frame's close box: the window closes our way (closed event first).
       if (auto* holder = Holder(hwnd)) detail::CloseWindow(*holder);
+      return 0;
+    case WM_TIMER:
+      if (auto* holder = Holder(hwnd)) RaiseWindowTimer(*holder, wParam);
       return 0;
     case WM_SIZE:
       if (auto* holder = Holder(hwnd)) TellParentResized(**holder, LOWORD(lParam), HIWORD(lParam));
