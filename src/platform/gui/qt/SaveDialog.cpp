@@ -62,32 +62,25 @@ class SaveFileDialog : public QFileDialog {
   }
 };
 
+}  // namespace
+}  // namespace qt
+
 // The path as the OS layer's file functions take it on Linux: the file
 // system's own bytes (UTF-8), which name the file whatever characters it
 // holds; GBK could not hold them all.
-std::optional<Text> RunSaveDialog(const SaveDialogRecord& record, QWidget* owner) {
-  SaveFileDialog dialog(owner, record.title);
-  dialog.setDirectory(StartFolder());
-  dialog.selectFile(ToQString(record.suggestedName));
+std::optional<Text> detail::ShowSaveDialog(const SaveDialogRecord& record,
+                                           const WindowCore* owner) {
+  qt::SaveFileDialog dialog(owner ? qt::WidgetOf(*owner) : nullptr, record.title);
+  dialog.setDirectory(qt::StartFolder());
+  dialog.selectFile(qt::ToQString(record.suggestedName));
   dialog.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QString path = dialog.selectedFiles().value(0);
   if (path.isEmpty()) return std::nullopt;
-  lastFolder = QFileInfo(path).absolutePath();
+  qt::lastFolder = QFileInfo(path).absolutePath();
   const QByteArray bytes = QFile::encodeName(path);
   return Text(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
-
-}  // namespace
-}  // namespace qt
-
-namespace detail {
-
-std::optional<Text> ShowSaveDialog(const SaveDialogRecord& record, const WindowCore* owner) {
-  return qt::RunSaveDialog(record, owner ? qt::WidgetOf(*owner) : nullptr);
-}
-
-}  // namespace detail
 
 Text ShownPath(const Text& path) {
   return qt::ToText(

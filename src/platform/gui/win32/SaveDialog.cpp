@@ -32,10 +32,15 @@ std::wstring Filters() {
   return filters;  // c_str() adds the last zero
 }
 
+}  // namespace
+}  // namespace win32
+
 // The system asks before replacing a file and adds ".csv" to a name without
 // extension. The path keeps the characters GBK has not as escapes, which the
 // OS layer's wide file functions turn back.
-std::optional<Text> RunSaveDialog(const SaveDialogRecord& record, HWND owner) {
+std::optional<Text> detail::ShowSaveDialog(const SaveDialogRecord& record,
+                                           const WindowCore* owner) {
+  using namespace win32;
   const std::wstring filters = Filters();
   const std::wstring title = WideFromGbk(record.title);
   const std::wstring extension = WideFromGbk(kCsvExtension);
@@ -43,7 +48,7 @@ std::optional<Text> RunSaveDialog(const SaveDialogRecord& record, HWND owner) {
   CopyToBuffer(WideFromGbk(record.suggestedName), path.data(), static_cast<int>(path.size()));
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = owner;
+  dialog.hwndOwner = owner ? HwndOf(*owner) : nullptr;
   dialog.lpstrFilter = filters.c_str();
   dialog.nFilterIndex = 1;
   dialog.lpstrFile = path.data();
@@ -55,17 +60,6 @@ std::optional<Text> RunSaveDialog(const SaveDialogRecord& record, HWND owner) {
   if (!GetSaveFileNameW(&dialog)) return std::nullopt;
   return os::PathFromWide(path.data());
 }
-
-}  // namespace
-}  // namespace win32
-
-namespace detail {
-
-std::optional<Text> ShowSaveDialog(const SaveDialogRecord& record, const WindowCore* owner) {
-  return win32::RunSaveDialog(record, owner ? win32::HwndOf(*owner) : nullptr);
-}
-
-}  // namespace detail
 
 Text ShownPath(const Text& path) {
   return os::GbkFromWide(os::WideFromGbk(path));
