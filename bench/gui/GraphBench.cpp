@@ -110,6 +110,11 @@ int RunBench(double seconds, int rounds) {
   gui::Window window(BenchWindowSpec());
   window.Show();
   gui::Graph graph = window.Get<gui::Graph>("延迟图1");
+  // Without a display there is no window, and nothing would be measured.
+  if (!graph.IsValid()) {
+    std::fprintf(stderr, "graph_bench: the window could not be made (no display?)\n");
+    return 1;
+  }
   graph.SetCapacity(kCapacity);
   std::vector<gui::GraphSample> stored;  // the peer's samples (GUI thread)
   std::vector<double> graphLongest, peerLongest, graphP99, peerP99;
