@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -344,6 +345,55 @@ TEST(Win32Windows, ListHeadersFollowTheHeaderRowAndTheWidths) {
   SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, Scaled(90));
   grid.SetColumnWidth(0, 40);
   EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0), Scaled(40));
+  window.Close();
+}
+
+// The list takes the number of rows when it next handles a message, not at
+// each change: whatever it is asked, and the scroll bar it shows once the
+// window has pumped its events, covers every row, however the rows came.
+TEST(Win32Windows, ListItemsAndScrollBarFollowTheRows) {
+  Window window(test::EveryControlSpec());
+  Grid grid = window.Get<Grid>("高级表格1");
+  HWND list = ControlWindowOf(window, "高级表格1");
+  grid.SetColumnCount(2);
+  for (int r = 1; r <= 300; ++r) grid.AppendRow(std::to_string(r));  // before the window shows
+  window.Show();
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    int rows;  // data rows afterwards
+    Text lastNumber;
+  };
+  const Step steps[] = {
+      {"appended before showing", [] {}, 300, "300"},
+      {"appended while shown",
+       [&] {
+         for (int r = 301; r <= 500; ++r) grid.AppendRow(std::to_string(r));
+       },
+       500, "500"},
+      {"row deleted", [&] { grid.DeleteRow(1); }, 499, "500"},
+      {"rows cut", [&] { grid.SetRowCount(101); }, 100, "101"},
+      {"rows added empty", [&] { grid.SetRowCount(201); }, 200, ""},
+  };
+  for (const Step& step : steps) {
+    step.make();
+    WaitWithEvents(150);  // the list's next paint
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_RANGE;
+    ASSERT_TRUE(GetScrollInfo(list, SB_VERT, &bar)) << step.change;
+    EXPECT_EQ(bar.nMax, step.rows - 1) << step.change;
+    EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), step.rows) << step.change;
+    wchar_t text[16] = {};
+    LVITEMW item{};
+    item.pszText = text;
+    item.cchTextMax = 16;
+    SendMessageW(list, LVM_GETITEMTEXTW, step.rows - 1, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(Gbk(text), step.lastNumber) << step.change;
+  }
+  // Asked at once, before any paint: the count is already the rows'.
+  grid.SetRowCount(1001);
+  EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 1000);
   window.Close();
 }
 

@@ -96,8 +96,10 @@ class GridWindow : public ControlWindow {
   // The cursor follows the rows that are left: it stays on its row number
   // while rows remain, otherwise it goes to the last row or away.
   void RowsChanged(bool headerToo = true) {
-    SendMessageW(hwnd, LVM_SETITEMCOUNT, std::max(model_.Rows() - 1, 0),
-                 LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    // The list takes its new item count when it next handles a message (see
+    // Message): each count lays out the list and its scroll bar again, which
+    // a table filled row by row must not pay for every row.
+    itemCountStale_ = true;
     if (cursorRow_ >= model_.Rows()) cursorRow_ = model_.Rows() > 1 ? model_.Rows() - 1 : 0;
     if (cursorColumn_ >= model_.Columns()) cursorColumn_ = std::max(model_.Columns() - 1, 0);
     if (model_.Columns() == 0) cursorRow_ = 0;
@@ -195,6 +197,9 @@ class GridWindow : public ControlWindow {
   // The mouse and the keys move our cursor; the list's own selection is
   // not used.
   bool Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+    // Whatever the list does next (paint, scroll, hit-test, answer a
+    // question about its items), it does with the model's row count.
+    if (message != WM_DESTROY) SyncItemCount();
     switch (message) {
       case WM_LBUTTONDOWN:
       case WM_LBUTTONDBLCLK: {
@@ -246,6 +251,13 @@ class GridWindow : public ControlWindow {
   }
 
  private:
+  void SyncItemCount() {
+    if (!itemCountStale_) return;
+    itemCountStale_ = false;  // first: the list's own messages come through Message
+    SendMessageW(hwnd, LVM_SETITEMCOUNT, std::max(model_.Rows() - 1, 0),
+                 LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+  }
+
   int ListColumns() const {
     HWND header = reinterpret_cast<HWND>(SendMessageW(hwnd, LVM_GETHEADER, 0, 0));
     return header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
@@ -375,6 +387,7 @@ class GridWindow : public ControlWindow {
   int cursorColumn_ = 0;
   bool repaintPending_ = false;
   bool redrawOff_ = false;
+  bool itemCountStale_ = false;  // the list's item count lags the model's rows
 };
 
 }  // namespace
