@@ -144,8 +144,9 @@ report() { # system name, file prefix
       [ "$hosts" -eq 0 ] || target=" with $hosts hosts"
       echo "start to shown main window $1: median ${ms} ms of $runs$target"
     else
-      printf 'start to shown main window %s with %5d hosts: median %5d ms of %d, against %d hosts %5.2f\n' \
-        "$1" "$hosts" "$ms" "$runs" "${cases[0]}" "$(round_ratio "$2" "$hosts")"
+      printf 'start to shown main window %s with %5d hosts: median %5d ms (fastest %5d) of %d, against %d hosts %5.2f\n' \
+        "$1" "$hosts" "$ms" "$(sort -n "$work/$2.$hosts.ms" | head -1)" "$runs" "${cases[0]}" \
+        "$(round_ratio "$2" "$hosts")"
     fi
     echo "  all runs: $(sort -n "$work/$2.$hosts.ms" | tr '\n' ' ')"
   done
