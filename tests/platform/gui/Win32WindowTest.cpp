@@ -435,6 +435,42 @@ TEST(Win32Windows, FirstColumnShowsItsAlignmentInTheHeaderAndTheCells) {
   window.Close();
 }
 
+// A caption keeps the size its table gives it: a text that the font makes
+// wider than that is drawn condensed, whole, instead of growing the label
+// over its neighbour. A bar ending the text shows whether the text is whole:
+// the rightmost ink is a tall line.
+TEST(Win32Windows, CaptionsKeepTheirSizeAndShowTheirWholeText) {
+  Window window(test::EveryControlSpec());
+  window.Show();
+  Label label = window.Get<Label>("透明标签1");  // 64 x 18
+  HWND hwnd = ControlWindowOf(window, "透明标签1");
+  for (const Text text : {"开始IP地址：", "IP", "开始IP地址：|"}) {
+    label.SetText(text);
+    RECT place{};
+    GetWindowRect(hwnd, &place);
+    EXPECT_EQ(place.right - place.left, Scaled(64)) << text;
+    EXPECT_EQ(place.bottom - place.top, Scaled(18)) << text;
+  }
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const std::vector<COLORREF> pixels = Printed(hwnd);
+  auto dark = [&](int x, int y) {
+    const COLORREF pixel = pixels[y * client.right + x];
+    return GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) <
+           3 * 200;  // thin strokes are grey
+  };
+  int right = -1;
+  for (int x = 0; x < client.right; ++x)
+    for (int y = 0; y < client.bottom; ++y)
+      if (dark(x, y)) right = x;
+  ASSERT_GE(right, 0) << "nothing drawn";
+  int tall = 0;
+  for (int y = 0; y < client.bottom; ++y)
+    if (dark(right, y) || (right > 0 && dark(right - 1, y))) ++tall;
+  EXPECT_GE(tall, Scaled(8)) << "the text's end is cut off";
+  window.Close();
+}
+
 // All eleven pictures, at the size drawn nearest below the scaled 24 pixels.
 TEST(Win32Windows, ToolbarHoldsElevenPicturesDrawnForTheScreen) {
   Window window(test::EveryControlSpec());
