@@ -2,57 +2,11 @@
 
 #include "app/MainWindow.h"
 #include "config/IniFile.h"
-#include "lan/LanSearchWindow.h"
-#include "monitor/AddHostWindow.h"
+#include "monitor/HostRecords.h"
 #include "monitor/HostTable.h"
 #include "monitor/TestCycle.h"
-#include "netinfo/LocalInfoWindow.h"
 #include "process/ActivityLog.h"
 #include "process/AppState.h"
-#include "ui/AboutWindow.h"
-#include "ui/SettingsWindow.h"
-
-namespace {
-
-gui::Toolbar MainToolbar() {
-  return mainWindow.Get<gui::Toolbar>("工具条");
-}
-
-}  // namespace
-
-void RunToolbarCommand(int position) {
-  switch (position) {
-    case kAddButton:
-      OpenAddHostWindow();
-      break;
-    case kDeleteButton:
-      DeleteHostRow();
-      break;
-    case kReloadButton:
-      ReloadHostTable();
-      break;
-    case kStartButton:
-      StartTest();
-      break;
-    case kStopButton:
-      StopTest();
-      break;
-    case kLocalInfoButton:
-      ShowLocalInfoWindow(&mainWindow);
-      break;
-    case kLanSearchButton:
-      OpenLanSearchWindow();
-      break;
-    case kSettingsButton:
-      OpenSettingsWindow();
-      break;
-    case kAboutButton:
-      OpenAboutWindow();
-      break;
-    default:
-      break;
-  }
-}
 
 void DeleteHostRow() {
   gui::Grid grid = HostTableGrid();
@@ -63,6 +17,7 @@ void DeleteHostRow() {
     Text alias = grid.CellText(row, 1);
     if (!alias.empty()) configFile->DeleteKey("list", alias);
     int column = grid.CursorColumn();
+    HostTableRecords().Drop(grid.RowKey(row));
     grid.DeleteRow(row);
     // The cursor keeps its row number, moves up from a deleted last row and
     // is gone with the last data row.
@@ -87,8 +42,8 @@ void StartTest() {
     return;
   }
   testRunning = 1;
-  MainToolbar().SetButtonEnabled(kStartButton, false);
-  MainToolbar().SetButtonEnabled(kStopButton, true);
+  mainControls.toolbar.SetButtonEnabled(kStartButton, false);
+  mainControls.toolbar.SetButtonEnabled(kStopButton, true);
   LogMessage("开始测试……");
   StartTestCycle();
 }
@@ -96,13 +51,13 @@ void StartTest() {
 void StopTest() {
   // The cycle ends after the pass in hand; nothing waits for it.
   testRunning = 0;
-  MainToolbar().SetButtonEnabled(kStopButton, false);
-  MainToolbar().SetButtonEnabled(kStartButton, true);
+  mainControls.toolbar.SetButtonEnabled(kStopButton, false);
+  mainControls.toolbar.SetButtonEnabled(kStartButton, true);
   LogMessage("停止测试……");
 }
 
 void OnHostTableCursorMoved() {
-  MainToolbar().SetButtonEnabled(kDeleteButton, HostTableGrid().CursorRow() > 0);
+  mainControls.toolbar.SetButtonEnabled(kDeleteButton, HostTableGrid().CursorRow() > 0);
 }
 
 void OnHostTableRightButton() {

@@ -1,9 +1,6 @@
 #pragma once
-// The main window's toolbar commands and host-table handlers. All run on the
-// GUI thread.
-
-// Runs the command of a toolbar position; separators do nothing.
-void RunToolbarCommand(int position);
+// The main window's toolbar commands (the buttons are in MainToolbar.cpp)
+// and host-table handlers. All run on the GUI thread.
 
 void DeleteHostRow();
 void ReloadHostTable();

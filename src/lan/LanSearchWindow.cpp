@@ -7,6 +7,7 @@
 #include "grid/LayoutGrid.h"
 #include "lan/AddressRange.h"
 #include "lan/NetworkProbes.h"
+#include "platform/gui/ControlRoles.h"
 #include "process/AppState.h"
 
 namespace {
@@ -18,8 +19,19 @@ const Text kNoLocalAddress = "127.0.0.1";
 // into it.
 std::atomic<bool> stopInHand{false};
 
-// GUI thread only.
+// GUI thread only: the window while it is open, and its controls by role.
 gui::Window searchWindow;
+struct SearchWindowControls {
+  gui::IPv4Box startBox;         // 开始_IP编辑框
+  gui::IPv4Box endBox;           // 结束_IP编辑框
+  gui::Button searchButton;      // 搜索_按钮
+  gui::Button stopButton;        // 停止_按钮
+  gui::Label progressLabel;      // 透明标签4
+  gui::ProgressBar progressBar;  // 进度条1
+  gui::Grid results;             // 高级表格1
+  gui::StatusBar statusBar;      // 状态条1
+};
+SearchWindowControls searchControls;
 
 gui::WindowSpec SearchWindowSpec() {
   using gui::ControlKind;
@@ -42,32 +54,24 @@ gui::WindowSpec SearchWindowSpec() {
           }};
 }
 
-gui::IPv4Box StartBox() {
-  return searchWindow.Get<gui::IPv4Box>("开始_IP编辑框");
-}
-gui::IPv4Box EndBox() {
-  return searchWindow.Get<gui::IPv4Box>("结束_IP编辑框");
-}
-gui::Button SearchButton() {
-  return searchWindow.Get<gui::Button>("搜索_按钮");
-}
-gui::Button StopButton() {
-  return searchWindow.Get<gui::Button>("停止_按钮");
+SearchWindowControls FindControls(const gui::Window& window) {
+  gui::ControlFinder find(window);
+  return {find("开始_IP编辑框"), find("结束_IP编辑框"), find("搜索_按钮"), find("停止_按钮"),
+          find("透明标签4"),     find("进度条1"),       find("高级表格1"), find("状态条1")};
 }
 
 // Steps 3 to 9 of the stop, on the GUI thread in one go: nothing of the GUI
 // thread (a new "搜 索" above all) comes in between.
 void FinishStop() {
-  StopButton().SetEnabled(false);
-  StartBox().SetEnabled(true);
-  EndBox().SetEnabled(true);
-  SearchButton().SetEnabled(true);
+  searchControls.stopButton.SetEnabled(false);
+  searchControls.startBox.SetEnabled(true);
+  searchControls.endBox.SetEnabled(true);
+  searchControls.searchButton.SetEnabled(true);
   lanActiveWorkers = 0;
-  SearchContext controls = SearchWindowContext(0);
-  controls.progressBar.SetMaximum(0);
-  controls.progressBar.SetPosition(0);
-  controls.progressLabel.SetText("");
-  controls.statusBar.SetPartText(2, "");
+  searchControls.progressBar.SetMaximum(0);
+  searchControls.progressBar.SetPosition(0);
+  searchControls.progressLabel.SetText("");
+  searchControls.statusBar.SetPartText(2, "");
   SetSearchState("已停止");
   lanLock.reset();
   if (lanAddressList) lanAddressList->clear();
@@ -88,10 +92,11 @@ void OpenLanSearchWindow() {
     return;
   }
   searchWindow = gui::Window(SearchWindowSpec());
-  searchWindow.Get<gui::StatusBar>("状态条1").SetParts({70, 120, -1});
-  StopButton().SetEnabled(false);
-  SearchButton().OnClicked(StartSearch);
-  StopButton().OnClicked(StopSearch);
+  searchControls = FindControls(searchWindow);
+  searchControls.statusBar.SetParts({70, 120, -1});
+  searchControls.stopButton.SetEnabled(false);
+  searchControls.searchButton.OnClicked(StartSearch);
+  searchControls.stopButton.OnClicked(StopSearch);
   searchWindow.OnCreated(InitSearchWindow);
   searchWindow.OnClosed(OnSearchWindowClosed);
   searchWindow.Show();
@@ -102,36 +107,36 @@ gui::Window OpenedLanSearchWindow() {
 }
 
 SearchContext SearchWindowContext(int search) {
-  return {searchWindow.Get<gui::Grid>("高级表格1"), searchWindow.Get<gui::StatusBar>("状态条1"),
-          searchWindow.Get<gui::ProgressBar>("进度条1"), searchWindow.Get<gui::Label>("透明标签4"),
-          search};
+  return {searchControls.results, searchControls.statusBar, searchControls.progressBar,
+          searchControls.progressLabel, search};
 }
 
 void InitSearchWindow() {
-  gui::Grid grid = searchWindow.Get<gui::Grid>("高级表格1");
+  gui::Grid grid = searchControls.results;
   LayoutGrid(grid, kResultColumns);
   grid.SetAlignment(0, 0, grid.RowCount(), grid.ColumnCount(), gui::Align::Center);
   ProposedRange range = ProposeRange(Probes().LocalAddress());
-  StartBox().SetAddress(range.start);
-  EndBox().SetAddress(range.end);
+  searchControls.startBox.SetAddress(range.start);
+  searchControls.endBox.SetAddress(range.end);
 }
 
 void StartSearch() {
   Text localAddress = Probes().LocalAddress();
   lanLocalAddress = localAddress.empty() ? kNoLocalAddress : localAddress;
   lanLock = std::make_unique<OrderedLock>();
-  LayoutGrid(searchWindow.Get<gui::Grid>("高级表格1"), kResultColumns);
+  LayoutGrid(searchControls.results, kResultColumns);
   const int search = BeginSearchNumber();
   lanRunning = 1;
-  StartBox().SetEnabled(false);
-  EndBox().SetEnabled(false);
-  SearchButton().SetEnabled(false);
-  StopButton().SetEnabled(true);
+  searchControls.startBox.SetEnabled(false);
+  searchControls.endBox.SetEnabled(false);
+  searchControls.searchButton.SetEnabled(false);
+  searchControls.stopButton.SetEnabled(true);
   SetSearchState("准备搜索");
 
   SetSearchState("生成IP");
   lanAddressList->clear();
-  AddressList list = GenerateAddressList(StartBox().Address(), EndBox().Address());
+  AddressList list =
+      GenerateAddressList(searchControls.startBox.Address(), searchControls.endBox.Address());
   *lanAddressList = list.addresses;
   // Not accepted: the window waits for "停 止", with no thread started.
   if (!list.accepted) return;
@@ -166,5 +171,5 @@ void StopSearch() {
 }
 
 void SetSearchState(const Text& state) {
-  searchWindow.Get<gui::StatusBar>("状态条1").SetPartText(1, state);
+  searchControls.statusBar.SetPartText(1, state);
 }

@@ -2,6 +2,7 @@
 
 #include "config/IniFile.h"
 #include "monitor/HostTable.h"
+#include "platform/gui/ControlRoles.h"
 #include "process/AppState.h"
 
 namespace {
@@ -25,16 +26,22 @@ gui::WindowSpec AddHostWindowSpec() {
           }};
 }
 
+// The window's controls by role.
+struct AddHostControls {
+  gui::EditBox hostBox;   // 编辑框1
+  gui::EditBox aliasBox;  // 编辑框2
+  gui::Button addButton;  // 按钮1
+  gui::CheckBox saveBox;  // 选择框1, "保存为常用"
+};
+
 // The texts are taken exactly as typed.
-void AddHost(const gui::Window& window) {
-  auto hostBox = window.Get<gui::EditBox>("编辑框1");
-  auto aliasBox = window.Get<gui::EditBox>("编辑框2");
-  Text host = hostBox.GetText();
-  Text alias = aliasBox.GetText();
-  if (window.Get<gui::CheckBox>("选择框1").IsChecked()) {
+void AddHost(AddHostControls controls) {
+  Text host = controls.hostBox.GetText();
+  Text alias = controls.aliasBox.GetText();
+  if (controls.saveBox.IsChecked()) {
     if (alias.empty()) {
       gui::ShowMessage("要保存为常用，请输入别名");
-      aliasBox.SetFocus();
+      controls.aliasBox.SetFocus();
       return;
     }
     // Saved before the presence test: a host already in the table is saved
@@ -43,8 +50,8 @@ void AddHost(const gui::Window& window) {
   }
   if (HostExists(host)) {
     gui::ShowMessage("要测试的主机已存在");
-    hostBox.SetFocus();
-    hostBox.SelectAll();
+    controls.hostBox.SetFocus();
+    controls.hostBox.SelectAll();
     return;
   }
   AppendHostRow(alias, host);
@@ -54,14 +61,16 @@ void AddHost(const gui::Window& window) {
 
 gui::Window MakeAddHostWindow() {
   gui::Window window(AddHostWindowSpec());
-  // The handlers hold the window's handle; closing the window drops them.
-  window.Get<gui::Button>("按钮1").OnClicked([window] { AddHost(window); });
-  for (const char* box : {"编辑框1", "编辑框2"}) {
-    window.Get<gui::EditBox>(box).OnKeyPressed([window](int keyCode) {
-      if (keyCode == kEnterKey) AddHost(window);
+  gui::ControlFinder find(window);
+  AddHostControls controls{find("编辑框1"), find("编辑框2"), find("按钮1"), find("选择框1")};
+  // The handlers hold the controls' handles; closing the window drops them.
+  controls.addButton.OnClicked([controls] { AddHost(controls); });
+  for (gui::EditBox box : {controls.hostBox, controls.aliasBox}) {
+    box.OnKeyPressed([controls](int keyCode) {
+      if (keyCode == kEnterKey) AddHost(controls);
     });
   }
-  window.OnCreated([window] { window.Get<gui::EditBox>("编辑框1").SetFocus(); });
+  window.OnCreated([hostBox = controls.hostBox]() mutable { hostBox.SetFocus(); });
   return window;
 }
 

@@ -2,6 +2,7 @@
 
 #include "config/IniFile.h"
 #include "grid/LayoutGrid.h"
+#include "monitor/HostRecords.h"
 #include "process/ActivityLog.h"
 #include "process/AppState.h"
 
@@ -32,12 +33,14 @@ void CentreRowsUpTo(gui::Grid& grid, int r) {
 }  // namespace
 
 gui::Grid HostTableGrid() {
-  return mainWindow.Get<gui::Grid>("高级表格1");
+  return mainControls.hostTable;
 }
 
 void LoadHostTable() {
   gui::Grid grid = HostTableGrid();
   LayoutGrid(grid, kHostTableSpec);
+  // The rows are gone, and their statistics and histories with them.
+  HostTableRecords().Clear();
   // One reading of config.ini for all its keys, however many hosts it holds.
   IniReadBatch oneReading;
   std::vector<Text> aliases = TextSplit(configFile->KeyNames("list"), "\r\n");

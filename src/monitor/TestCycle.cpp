@@ -6,6 +6,7 @@
 #include <system_error>
 #include <thread>
 
+#include "monitor/HostRecords.h"
 #include "monitor/HostTable.h"
 #include "platform/gui/Gui.h"
 #include "process/AppState.h"
@@ -70,7 +71,13 @@ void TestRow(gui::Grid& grid, int i, HostProbe& probe) {
   gui::ProcessPendingEvents();
   // 3.–6.
   PingReply reply = probe.Ping(target);
-  WriteToRow(grid, key, [&](int row) { WriteOutcome(grid, row, reply); });
+  WriteToRow(grid, key, [&](int row) {
+    WriteOutcome(grid, row, reply);
+    // The host's statistics and history take the same reply in the same
+    // GUI-thread call: they never disagree with the cells, and a row that
+    // is gone gets neither.
+    RecordHostPing(key, target, reply);
+  });
 }
 
 void RunPass(HostProbe& probe) {

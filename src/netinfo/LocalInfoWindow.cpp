@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "netinfo/SerialLoads.h"
+#include "platform/gui/ControlRoles.h"
 
 namespace {
 
@@ -38,12 +39,43 @@ gui::WindowSpec LocalInfoWindowSpec() {
           }};
 }
 
+// The window's controls by role.
+struct LocalInfoControls {
+  gui::ComboBox adapters;     // 组合框1
+  gui::EditBox hostName;      // 主机名_编辑框
+  gui::EditBox macAddress;    // 物理地址_编辑框
+  gui::EditBox addresses;     // IP地址_编辑框
+  gui::EditBox masks;         // 子网掩码_编辑框
+  gui::EditBox gateway;       // 网关_编辑框
+  gui::Label dhcpEnabled;     // 是否DHCP_标签
+  gui::EditBox dhcpServer;    // DHCP_编辑框
+  gui::EditBox primaryDns;    // 主DNS_编辑框
+  gui::EditBox secondaryDns;  // 副DNS_编辑框
+  gui::Button refreshButton;  // 按钮1, "刷 新"
+};
+
+LocalInfoControls FindControls(const gui::Window& window) {
+  gui::ControlFinder find(window);
+  return {find("组合框1"),
+          find("主机名_编辑框"),
+          find("物理地址_编辑框"),
+          find("IP地址_编辑框"),
+          find("子网掩码_编辑框"),
+          find("网关_编辑框"),
+          find("是否DHCP_标签"),
+          find("DHCP_编辑框"),
+          find("主DNS_编辑框"),
+          find("副DNS_编辑框"),
+          find("按钮1")};
+}
+
 // What the loads work with. The window's handlers and every waiting or
 // running load share it, so a load that outlives the window still has what
 // it touches; once the window is closed its handles do nothing, and the
 // checks below keep such a load from showing a message or starting work.
 struct LocalInfoState {
   gui::Window window;
+  LocalInfoControls controls;
   std::shared_ptr<LocalInfoSource> source;
   SerialLoads loads;
 };
@@ -60,12 +92,12 @@ void ShowMessageWhileOpen(const gui::Window& window, const Text& text) {
 void showAdapter(const LocalInfoState& state) {
   const gui::Window& window = state.window;
   if (!window.IsOpen()) return;
-  gui::ComboBox adapters = window.Get<gui::ComboBox>("组合框1");
+  LocalInfoControls controls = state.controls;
 
-  int index = adapters.SelectedIndex();
+  int index = controls.adapters.SelectedIndex();
   if (index == -1) return;
-  window.Get<gui::EditBox>("主机名_编辑框").SetText(state.source->HostName());
-  Text adapterKey = adapters.ItemText(index);
+  controls.hostName.SetText(state.source->HostName());
+  Text adapterKey = controls.adapters.ItemText(index);
 
   IpconfigReport report = state.source->AdapterReport(adapterKey);
   if (!report.found) {
@@ -73,15 +105,14 @@ void showAdapter(const LocalInfoState& state) {
     return;
   }
   gui::RunOnGuiThread([&] {
-    window.Get<gui::EditBox>("物理地址_编辑框").SetText(report.macAddress);
-    window.Get<gui::EditBox>("IP地址_编辑框").SetText(report.ipv4Addresses);
-    window.Get<gui::EditBox>("子网掩码_编辑框").SetText(report.subnetMasks);
-    window.Get<gui::EditBox>("网关_编辑框").SetText(report.defaultGateway);
-    window.Get<gui::EditBox>("DHCP_编辑框")
-        .SetText(report.dhcpServer.empty() ? Text("手动配置") : report.dhcpServer);
-    window.Get<gui::Label>("是否DHCP_标签").SetText(report.dhcpEnabled);
-    window.Get<gui::EditBox>("主DNS_编辑框").SetText(report.primaryDns);
-    window.Get<gui::EditBox>("副DNS_编辑框").SetText(report.secondaryDns);
+    controls.macAddress.SetText(report.macAddress);
+    controls.addresses.SetText(report.ipv4Addresses);
+    controls.masks.SetText(report.subnetMasks);
+    controls.gateway.SetText(report.defaultGateway);
+    controls.dhcpServer.SetText(report.dhcpServer.empty() ? Text("手动配置") : report.dhcpServer);
+    controls.dhcpEnabled.SetText(report.dhcpEnabled);
+    controls.primaryDns.SetText(report.primaryDns);
+    controls.secondaryDns.SetText(report.secondaryDns);
   });
 }
 
@@ -93,7 +124,7 @@ void loadAdapters(const LocalInfoState& state) {
   std::vector<Text> descriptions = state.source->AdapterDescriptions();
   // The list changes in one go, so the user never picks from half of it.
   gui::RunOnGuiThread([&] {
-    gui::ComboBox adapters = window.Get<gui::ComboBox>("组合框1");
+    gui::ComboBox adapters = state.controls.adapters;
     adapters.Clear();
     if (descriptions.empty()) return;
     for (const Text& description : descriptions)
@@ -112,14 +143,15 @@ void loadAdapters(const LocalInfoState& state) {
 gui::Window LoadLocalInfoWindow(std::shared_ptr<LocalInfoSource> source, SerialLoads loads) {
   auto state = std::make_shared<LocalInfoState>();
   state->window = gui::Window(LocalInfoWindowSpec());
+  state->controls = FindControls(state->window);
   state->source = std::move(source);
   state->loads = std::move(loads);
   // The handlers hold the state until the window closes; the toolkit drops
   // them then, and the last load to finish lets it go.
   auto loadOnWorker = [state] { state->loads.RunOnWorker([state] { loadAdapters(*state); }); };
   state->window.OnCreated(loadOnWorker);
-  state->window.Get<gui::Button>("按钮1").OnClicked(loadOnWorker);
-  state->window.Get<gui::ComboBox>("组合框1").OnItemSelected(
+  state->controls.refreshButton.OnClicked(loadOnWorker);
+  state->controls.adapters.OnItemSelected(
       [state] { state->loads.RunHereOrQueue([state] { showAdapter(*state); }); });
   return state->window;
 }

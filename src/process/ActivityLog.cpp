@@ -11,5 +11,5 @@ void LogMessage(const Text& message) {
   TimeHelper* clock = timeHelper;
   if (clock == nullptr) return;
   Text line = LogLine(clock->TimeOfDayText(), message);
-  mainWindow.Get<gui::ListBox>("列表框1").InsertItem(0, line);
+  mainControls.log.InsertItem(0, line);
 }

@@ -11,3 +11,4 @@ std::atomic<int> lanWorkerLimit{0};
 std::vector<Text>* lanAddressList = nullptr;
 std::atomic<int> lanActiveWorkers{0};
 gui::Window mainWindow;
+MainWindowControls mainControls;

@@ -34,5 +34,12 @@ extern std::atomic<int> lanWorkerLimit;
 extern std::vector<Text>* lanAddressList;
 extern std::atomic<int> lanActiveWorkers;
 
-// The main window, once it has been loaded.
+// The main window, once it has been loaded, and its controls by role,
+// fetched once from its table when it is built.
 extern gui::Window mainWindow;
+struct MainWindowControls {
+  gui::Toolbar toolbar;  // 工具条
+  gui::Grid hostTable;   // 高级表格1
+  gui::ListBox log;      // 列表框1, the activity log
+};
+extern MainWindowControls mainControls;

@@ -1,5 +1,6 @@
 #include "ui/AboutWindow.h"
 
+#include "platform/gui/ControlRoles.h"
 #include "process/AppState.h"
 
 gui::Window aboutWindow;
@@ -34,10 +35,13 @@ gui::WindowSpec AboutWindowSpec() {
 
 gui::Window NewAboutWindow() {
   gui::Window window(AboutWindowSpec());
-  window.Get<gui::PictureBox>("图片框1").SetPicture("app-icon");
-  auto version = window.Get<gui::Label>("透明标签5");
+  gui::ControlFinder find(window);
+  gui::PictureBox picture = find("图片框1");
+  gui::Label version = find("透明标签5");
+  gui::Button okButton = find("按钮1");
+  picture.SetPicture("app-icon");
   window.OnCreated([version]() mutable { version.SetText("本软件仅支持IPv4   版本号：1"); });
-  window.Get<gui::Button>("按钮1").OnClicked([window]() mutable { window.Close(); });
+  okButton.OnClicked([window]() mutable { window.Close(); });
   return window;
 }
 

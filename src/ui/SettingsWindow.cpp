@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "config/IniFile.h"
+#include "platform/gui/ControlRoles.h"
 #include "process/AppState.h"
 #include "text/Text.h"
 
@@ -64,8 +65,9 @@ void OnTextChanged(gui::Slider slider, gui::EditBox edit) {
 
 gui::Window NewSettingsWindow() {
   gui::Window window(SettingsWindowSpec());
-  auto slider = window.Get<gui::Slider>("滑块条1");
-  auto edit = window.Get<gui::EditBox>("编辑框1");
+  gui::ControlFinder find(window);
+  gui::Slider slider = find("滑块条1");
+  gui::EditBox edit = find("编辑框1");
   slider.SetRange(5, 2000);
   slider.SetSteps(5, 1);
   window.OnCreated([slider, edit] { OnOpening(slider, edit); });

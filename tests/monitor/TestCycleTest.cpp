@@ -4,12 +4,8 @@
 
 #include "app/ToolbarCommands.h"
 #include "config/IniFile.h"
+#include "monitor/CycleFixture.h"
 #include "monitor/HostTable.h"
-#include "monitor/ScriptedProbe.h"
-#include "monitor/TestCycle.h"
-#include "platform/gui/TestWindow.h"
-#include "process/AppState.h"
-#include "support/MainWindowFixture.h"
 
 namespace {
 
@@ -50,30 +46,7 @@ std::vector<Text> Column(int column) {
   return texts;
 }
 
-class TestCycleTest : public MainWindowFixture {
- protected:
-  void SetUp() override {
-    MainWindowFixture::SetUp();
-    OpenMainWindow();
-    pingDelayMs = 0;
-  }
-
-  void TearDown() override {
-    testRunning = 0;
-    EXPECT_TRUE(gui::test::PumpUntil([] { return !IsTestCycleRunning(); }));
-    MainWindowFixture::TearDown();
-  }
-
-  // Starts the cycle and serves it until it ends by itself, which it does
-  // after the pass in which a hook of the probe cleared testRunning.
-  void RunCycle() {
-    testRunning = 1;
-    StartTestCycle(probe_);
-    ASSERT_TRUE(gui::test::PumpUntil([] { return !IsTestCycleRunning(); }));
-  }
-
-  std::shared_ptr<ScriptedProbe> probe_ = std::make_shared<ScriptedProbe>();
-};
+class TestCycleTest : public CycleFixture {};
 
 TEST_F(TestCycleTest, CountsColoursAndExtremesFollowEveryPing) {
   AppendHostRow("", "nas01");

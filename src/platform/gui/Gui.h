@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "text/Text.h"
@@ -127,6 +128,7 @@ class Control {
 
 class Toolbar : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::Toolbar;
   using Control::Control;
   // Picture: a number in the toolbar's image list (toolbar-N in the resources).
   void AddButton(const Text& caption, const Text& hint, int picture, bool enabled = true);
@@ -147,6 +149,7 @@ class Toolbar : public Control {
 // does nothing. Rectangles are inclusive and clipped to the grid.
 class Grid : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::Grid;
   using Control::Control;
   int RowCount() const;
   void SetRowCount(int rows);
@@ -186,6 +189,7 @@ class Grid : public Control {
 
 class ListBox : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::ListBox;
   using Control::Control;
   void InsertItem(int index, const Text& text);  // outside 0..count: at the end
   void Clear();
@@ -199,6 +203,7 @@ class ListBox : public Control {
 // in place, as typing does.
 class EditBox : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::EditBox;
   using Control::Control;
   void SelectAll();
   Text SelectedText() const;
@@ -218,6 +223,7 @@ class EditBox : public Control {
 // blank, else four decimal numbers without leading zeros joined by ".".
 class IPv4Box : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::IPv4Box;
   using Control::Control;
   void SetAddress(const Text& address);
   Text Address() const;
@@ -226,6 +232,7 @@ class IPv4Box : public Control {
 // Selecting an item from code raises no event; a user choice does.
 class ComboBox : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::ComboBox;
   using Control::Control;
   void Clear();
   void AddItem(const Text& text);
@@ -239,6 +246,7 @@ class ComboBox : public Control {
 
 class CheckBox : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::CheckBox;
   using Control::Control;
   void SetChecked(bool checked);
   bool IsChecked() const;
@@ -247,6 +255,7 @@ class CheckBox : public Control {
 
 class Button : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::Button;
   using Control::Control;
   void OnClicked(std::function<void()> handler);
   void UserClick();  // nothing when disabled
@@ -254,6 +263,7 @@ class Button : public Control {
 
 class Label : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::Label;
   using Control::Control;
 };
 
@@ -263,6 +273,7 @@ class Label : public Control {
 // raises the position-changed event. Reading gives the value stored last.
 class Slider : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::Slider;
   using Control::Control;
   void SetRange(int minimum, int maximum);
   void SetMaximum(int maximum);  // stored limited to 0..32767
@@ -284,6 +295,7 @@ class Slider : public Control {
 
 class ProgressBar : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::ProgressBar;
   using Control::Control;
   void SetMaximum(int maximum);
   int Maximum() const;
@@ -293,6 +305,7 @@ class ProgressBar : public Control {
 
 class StatusBar : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::StatusBar;
   using Control::Control;
   // Widths in pixels; -1 for the part that takes the rest of the bar.
   void SetParts(const std::vector<int>& widths);
@@ -303,6 +316,7 @@ class StatusBar : public Control {
 
 class PictureBox : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::PictureBox;
   using Control::Control;
   // A picture of the resources by name, e.g. "app-icon".
   void SetPicture(const Text& resourceName);
@@ -311,6 +325,7 @@ class PictureBox : public Control {
 
 class Shape : public Control {
  public:
+  static constexpr ControlKind kKind = ControlKind::Shape;
   using Control::Control;
 };
 
@@ -336,12 +351,22 @@ class Window {
   void BringToFront();
   bool IsActive() const;
 
+  // An invalid handle when the table has no control of T's kind (of any
+  // kind for Control) with that name.
   template <class T>
-  T Get(const Text& name) const;  // an invalid handle when no such control
+  T Get(const Text& name) const {
+    if constexpr (requires { T::kKind; })
+      return T(FindControl(name, T::kKind));
+    else
+      return T(FindControl(name, std::nullopt));
+  }
 
   const std::shared_ptr<detail::WindowCore>& Core() const { return core_; }
 
  private:
+  std::shared_ptr<detail::ControlCore> FindControl(const Text& name,
+                                                   std::optional<ControlKind> kind) const;
+
   std::shared_ptr<detail::WindowCore> core_;
 };
 

@@ -14,10 +14,11 @@
 
 namespace {
 
-#ifndef KV_REPORT_LANGUAGE
-#define KV_REPORT_LANGUAGE SimplifiedChinese
+#ifdef KV_REPORT_LANGUAGE
+const os::ReportLanguage kLanguage = os::ReportLanguage::KV_REPORT_LANGUAGE;
+#else
+const os::ReportLanguage kLanguage = os::ConsoleReportLanguage();
 #endif
-constexpr os::ReportLanguage kLanguage = os::ReportLanguage::KV_REPORT_LANGUAGE;
 
 bool IpForwarding() {
   std::ifstream file("/proc/sys/net/ipv4/ip_forward");

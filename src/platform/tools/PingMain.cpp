@@ -23,10 +23,11 @@
 
 namespace {
 
-#ifndef KV_REPORT_LANGUAGE
-#define KV_REPORT_LANGUAGE SimplifiedChinese
+#ifdef KV_REPORT_LANGUAGE
+const os::ReportLanguage kLanguage = os::ReportLanguage::KV_REPORT_LANGUAGE;
+#else
+const os::ReportLanguage kLanguage = os::ConsoleReportLanguage();
 #endif
-constexpr os::ReportLanguage kLanguage = os::ReportLanguage::KV_REPORT_LANGUAGE;
 
 constexpr int kDataBytes = 32;
 constexpr auto kInterval = std::chrono::milliseconds(1000);

@@ -186,6 +186,32 @@ TEST_F(ControlRules, GridReadsOutsideAreEmptyAndRowsKeepTheirKeys) {
   EXPECT_EQ(grid.CellTextColor(2, 2), kDefaultTextColor);
 }
 
+// The test cycle finds its host's row by key for every write: each row is
+// found, with its own text, while rows before and after it go; a key whose
+// row went, or that no row ever had, finds none.
+TEST_F(ControlRules, GridFindsEachRowByItsKeyWhileRowsGo) {
+  auto grid = window.Get<Grid>("高级表格1");
+  grid.SetColumnCount(2);
+  std::vector<std::pair<long long, Text>> rows;  // data rows in order: key, column 0
+  for (int r = 1; r <= 60; ++r) {
+    grid.AppendRow(IntegerToText(r));
+    rows.emplace_back(grid.RowKey(r), IntegerToText(r));
+  }
+  std::vector<long long> gone;
+  for (int row : {60, 1, 30, 7, 7, 54, 54, 1}) {
+    gone.push_back(rows[row - 1].first);
+    rows.erase(rows.begin() + (row - 1));
+    grid.DeleteRow(row);
+  }
+  for (int r = 1; r <= static_cast<int>(rows.size()); ++r) {
+    EXPECT_EQ(grid.RowOfKey(rows[r - 1].first), r);
+    EXPECT_EQ(grid.CellText(grid.RowOfKey(rows[r - 1].first), 0), rows[r - 1].second);
+  }
+  for (long long key : gone) EXPECT_EQ(grid.RowOfKey(key), -1) << key;
+  for (long long key : {0LL, -3LL, rows.back().first + 1}) EXPECT_EQ(grid.RowOfKey(key), -1) << key;
+  EXPECT_EQ(grid.RowOfKey(grid.RowKey(0)), 0);
+}
+
 // A cell keeps the alignment its rectangle gave it while rows around it are
 // deleted and added; the last rectangle over a cell wins; a cleared grid, a
 // new row and a column added again start left-aligned.
@@ -291,6 +317,9 @@ TEST_F(ControlRules, SmallControlsKeepTheirState) {
   progress.SetPosition(300);
   EXPECT_EQ(progress.Position(), 254);
   progress.SetMaximum(0);
+  EXPECT_EQ(progress.Position(), 0);
+  EXPECT_EQ(progress.Maximum(), 0) << "the maximum it was given, whatever the system's bar holds";
+  progress.SetPosition(5);
   EXPECT_EQ(progress.Position(), 0);
 
   auto list = window.Get<ListBox>("列表框1");

@@ -6,7 +6,8 @@
 namespace gui::test {
 
 bool IsOnScreen(const Window& window) {
-  return window.Core() && window.Core()->widget && window.Core()->widget->isVisible();
+  QWidget* widget = window.Core() ? qt::WidgetOf(*window.Core()) : nullptr;
+  return widget && widget->isVisible();
 }
 
 }  // namespace gui::test

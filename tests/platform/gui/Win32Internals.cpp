@@ -6,7 +6,8 @@
 namespace gui::test {
 
 bool IsOnScreen(const Window& window) {
-  return window.Core() && window.Core()->hwnd && IsWindowVisible(window.Core()->hwnd);
+  HWND hwnd = window.Core() ? win32::HwndOf(*window.Core()) : nullptr;
+  return hwnd && IsWindowVisible(hwnd);
 }
 
 }  // namespace gui::test

@@ -8,10 +8,13 @@
 // after windows.h, which it needs
 #include <commctrl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -26,12 +29,14 @@ namespace gui {
 namespace {
 
 HWND TopLevel(const Window& window) {
-  return window.Core() ? window.Core()->hwnd : nullptr;
+  return window.Core() ? win32::HwndOf(*window.Core()) : nullptr;
 }
 
 HWND ControlWindowOf(const Window& window, const Text& name) {
   for (const auto& control : window.Core()->controls)
-    if (control->name == name && control->widget) return control->widget->hwnd;
+    if (auto* view = dynamic_cast<win32::ControlWindow*>(control->view);
+        view && control->name == name)
+      return view->hwnd;
   return nullptr;
 }
 
@@ -394,6 +399,125 @@ TEST(Win32Windows, ListItemsAndScrollBarFollowTheRows) {
   // Asked at once, before any paint: the count is already the rows'.
   grid.SetRowCount(1001);
   EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 1000);
+  window.Close();
+}
+
+// How far the ink of what is drawn in a rectangle of a printed control
+// stands from the rectangle's left and right sides; nothing when nothing
+// dark is drawn there. The rectangle's frame lines are left out.
+struct Ink {
+  int left, right;
+};
+
+std::optional<Ink> InkIn(HWND control, RECT rect) {
+  RECT client{};
+  GetClientRect(control, &client);
+  const std::vector<COLORREF> pixels = Printed(control);
+  InflateRect(&rect, -2, -2);
+  int first = rect.right, last = rect.left - 1;
+  for (LONG y = std::max(rect.top, 0L); y < std::min(rect.bottom, client.bottom); ++y) {
+    for (LONG x = std::max(rect.left, 0L); x < std::min(rect.right, client.right); ++x) {
+      const COLORREF pixel = pixels[y * client.right + x];
+      if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 128) {
+        first = std::min<int>(first, x);
+        last = std::max<int>(last, x);
+      }
+    }
+  }
+  if (last < first) return std::nullopt;
+  return Ink{first - rect.left, rect.right - 1 - last};
+}
+
+// The list keeps its first column's header left-aligned whatever it is told
+// (LVCFMT_CENTER is ignored there); the grid shows that header, like the
+// cells below it, as the header row is aligned: the header item's format as
+// the header holds it, and where the header and a cell draw their text.
+TEST(Win32Windows, FirstColumnShowsItsAlignmentInTheHeaderAndTheCells) {
+  Window window(test::EveryControlSpec());
+  Grid grid = window.Get<Grid>("高级表格1");
+  HWND list = ControlWindowOf(window, "高级表格1");
+  HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+  grid.SetColumnCount(3);
+  grid.SetCellText(0, 0, "序号");
+  grid.SetCellText(0, 1, "别名");
+  grid.SetColumnWidth(0, 120);
+  grid.AppendRow("12");
+  window.Show();
+  auto headerAlignment = [&](int column) {
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    SendMessageW(header, HDM_GETITEMW, column, reinterpret_cast<LPARAM>(&item));
+    return item.fmt & HDF_JUSTIFYMASK;
+  };
+  auto headerInk = [&] {
+    RECT rect{};
+    SendMessageW(header, HDM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rect));
+    return InkIn(header, rect);
+  };
+  auto cellInk = [&] {
+    RECT rect{};
+    rect.left = LVIR_BOUNDS;
+    SendMessageW(list, LVM_GETSUBITEMRECT, 0, reinterpret_cast<LPARAM>(&rect));
+    rect.right = rect.left + static_cast<LONG>(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0));
+    return InkIn(list, rect);
+  };
+  struct Case {
+    Align align;
+    int format;
+  };
+  for (const Case& c : {Case{Align::Center, HDF_CENTER}, Case{Align::Right, HDF_RIGHT},
+                        Case{Align::Left, HDF_LEFT}}) {
+    grid.SetAlignment(0, 0, 1, 0, c.align);
+    SCOPED_TRACE(c.format);
+    EXPECT_EQ(headerAlignment(0), c.format);
+    EXPECT_EQ(headerAlignment(1), HDF_LEFT);
+    for (const auto& ink : {headerInk(), cellInk()}) {
+      ASSERT_TRUE(ink.has_value());
+      if (c.align == Align::Center) {
+        EXPECT_LE(std::abs(ink->left - ink->right), 3) << ink->left << " " << ink->right;
+      } else if (c.align == Align::Right) {
+        EXPECT_LT(ink->right, ink->left / 2) << ink->left << " " << ink->right;
+      } else {
+        EXPECT_LT(ink->left, ink->right / 2) << ink->left << " " << ink->right;
+      }
+    }
+  }
+  window.Close();
+}
+
+// A caption keeps the size its table gives it: a text that the font makes
+// wider than that is drawn condensed, whole, instead of growing the label
+// over its neighbour. A bar ending the text shows whether the text is whole:
+// the rightmost ink is a tall line.
+TEST(Win32Windows, CaptionsKeepTheirSizeAndShowTheirWholeText) {
+  Window window(test::EveryControlSpec());
+  window.Show();
+  Label label = window.Get<Label>("透明标签1");  // 64 x 18
+  HWND hwnd = ControlWindowOf(window, "透明标签1");
+  for (const Text text : {"开始IP地址：", "IP", "开始IP地址：|"}) {
+    label.SetText(text);
+    RECT place{};
+    GetWindowRect(hwnd, &place);
+    EXPECT_EQ(place.right - place.left, Scaled(64)) << text;
+    EXPECT_EQ(place.bottom - place.top, Scaled(18)) << text;
+  }
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const std::vector<COLORREF> pixels = Printed(hwnd);
+  auto dark = [&](int x, int y) {
+    const COLORREF pixel = pixels[y * client.right + x];
+    return GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) <
+           3 * 200;  // thin strokes are grey
+  };
+  int right = -1;
+  for (int x = 0; x < client.right; ++x)
+    for (int y = 0; y < client.bottom; ++y)
+      if (dark(x, y)) right = x;
+  ASSERT_GE(right, 0) << "nothing drawn";
+  int tall = 0;
+  for (int y = 0; y < client.bottom; ++y)
+    if (dark(right, y) || (right > 0 && dark(right - 1, y))) ++tall;
+  EXPECT_GE(tall, Scaled(8)) << "the text's end is cut off";
   window.Close();
 }
 

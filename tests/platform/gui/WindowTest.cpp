@@ -7,6 +7,7 @@
 
 #include "TestWindow.h"
 #include "ToolkitInternals.h"
+#include "platform/gui/ControlRoles.h"
 
 namespace gui {
 namespace {
@@ -74,6 +75,41 @@ TEST(Windows, OwnedWindowsCloseBeforeTheirOwner) {
   owner.Close();
   EXPECT_EQ(order, (std::vector<Text>{"owned", "owner"}));
   EXPECT_FALSE(owned.IsOpen());
+}
+
+// A window file fetches its controls once into a struct by role, by the
+// names of its table. A name the table does not give a control of the
+// role's kind is a mistake: a debug build stops there and names it.
+TEST(Windows, ControlsAreFetchedByRoleFromTheirTable) {
+  Window window(test::EveryControlSpec());
+  struct Roles {
+    Grid hostTable;
+    Button addButton;
+    IPv4Box startBox;
+  };
+  ControlFinder find(window);
+  Roles roles{find("高级表格1"), find("按钮1"), find("开始_IP编辑框")};
+  window.Show();
+  roles.hostTable.SetColumnCount(2);
+  EXPECT_EQ(window.Get<Grid>("高级表格1").ColumnCount(), 2);
+  EXPECT_EQ(roles.addButton.GetText(), "添 加");
+  roles.startBox.SetAddress("10.0.0.1");
+  EXPECT_EQ(window.Get<IPv4Box>("开始_IP编辑框").Address(), "10.0.0.1");
+
+#ifdef NDEBUG
+  const Grid typo = find("hostTable1");
+  const Label otherKind = find("按钮1");
+  EXPECT_FALSE(typo.IsValid());
+  EXPECT_FALSE(otherKind.IsValid());
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH({ const Grid typo = find("hostTable1"); }, "No control \"hostTable1\" of the kind");
+  EXPECT_DEATH({ const Label otherKind = find("按钮1"); }, "of the kind asked for in the table");
+#endif
+  // A window that could not be built has no table to check against.
+  const Grid none = ControlFinder(Window())("高级表格1");
+  EXPECT_FALSE(none.IsValid());
+  window.Close();
 }
 
 }  // namespace

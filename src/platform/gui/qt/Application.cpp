@@ -11,9 +11,9 @@
 #include <thread>
 
 #include "platform/gui/Gui.h"
+#include "platform/gui/WindowRegistry.h"
 #include "platform/gui/qt/GuiThread.h"
 #include "platform/gui/qt/Pictures.h"
-#include "platform/gui/qt/WindowRegistry.h"
 
 // Resources compiled into a static library must be registered by name.
 static void LoadCompiledResources() {
@@ -48,12 +48,12 @@ Application::Application(int& argc, char** argv) {
   QApplication::setWindowIcon(qt::ApplicationIcon());
   SetApplicationFont();
   quitRequested = false;
-  qt::StartServingCalls();
+  detail::StartServingCalls();
 }
 
 Application::~Application() {
-  qt::StopServingCalls();
-  qt::DestroyAllWindows();
+  detail::StopServingCalls();
+  detail::DestroyAllWindows();
   qt::DeleteCallReceiver();
   delete qtApp;
   qtApp = nullptr;
@@ -61,12 +61,12 @@ Application::~Application() {
 
 int Application::Run() {
   int result = 0;
-  if (!quitRequested.load() && qt::OpenWindowCount() > 0) {
+  if (!quitRequested.load() && detail::OpenWindowCount() > 0) {
     running = true;
     result = QApplication::exec();
     running = false;
   }
-  qt::StopServingCalls();
+  detail::StopServingCalls();
   return result;
 }
 
@@ -79,13 +79,13 @@ void Application::Quit() {
   if (running) QCoreApplication::exit(0);
 }
 
-namespace qt {
+namespace detail {
 
 void EndLoopIfNoWindowIsOpen() {
   if (running && OpenWindowCount() == 0) QCoreApplication::exit(0);
 }
 
-}  // namespace qt
+}  // namespace detail
 
 void ProcessPendingEvents() {
   if (!IsGuiThread() || !qApp) return;

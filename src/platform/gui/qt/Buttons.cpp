@@ -64,10 +64,6 @@ void CheckBox::UserToggle() {
   WithWidget<CheckBoxWidget>(core_, [](CheckBoxWidget& c) { c.click(); });
 }
 
-void Button::OnClicked(std::function<void()> handler) {
-  qt::SetHandler(core_, &detail::ControlCore::onEvent, std::move(handler));
-}
-
 void Button::UserClick() {
   WithWidget<ButtonWidget>(core_, [](ButtonWidget& b) {
     if (b.isEnabled()) b.click();

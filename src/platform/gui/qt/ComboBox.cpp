@@ -65,10 +65,6 @@ int ComboBox::SelectedIndex() const {
   return WithWidget<ComboBoxWidget>(core_, -1, [](ComboBoxWidget& c) { return c.currentIndex(); });
 }
 
-void ComboBox::OnItemSelected(std::function<void()> handler) {
-  qt::SetHandler(core_, &detail::ControlCore::onEvent, std::move(handler));
-}
-
 void ComboBox::UserSelect(int index) {
   WithWidget<ComboBoxWidget>(core_, [&](ComboBoxWidget& c) {
     if (index < 0 || index >= c.count()) return;

@@ -1,4 +1,4 @@
-// What every control offers: validity, name, enabled state, focus, text.
+// What every control offers through its system: the enabled state and the focus.
 #include <QWidget>
 
 #include "platform/gui/Gui.h"
@@ -7,14 +7,6 @@
 namespace gui {
 
 using qt::WithWidget;
-
-bool Control::IsValid() const {
-  return WithWidget<QWidget>(core_, false, [](QWidget&) { return true; });
-}
-
-Text Control::Name() const {
-  return core_ ? core_->name : Text();
-}
 
 void Control::SetEnabled(bool enabled) {
   WithWidget<QWidget>(core_, [&](QWidget& w) { w.setEnabled(enabled); });
@@ -38,15 +30,6 @@ bool Control::HasFocus() const {
     QWidget* focus = w.window()->focusWidget();
     return focus && (focus == &w || w.isAncestorOf(focus));
   });
-}
-
-void Control::SetText(const Text& text) {
-  WithWidget<qt::ControlWidget>(core_, [&](qt::ControlWidget& w) { w.SetTextValue(text); });
-}
-
-Text Control::GetText() const {
-  return WithWidget<qt::ControlWidget>(core_, Text(),
-                                       [](qt::ControlWidget& w) { return w.TextValue(); });
 }
 
 }  // namespace gui

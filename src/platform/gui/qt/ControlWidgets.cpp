@@ -2,6 +2,22 @@
 
 namespace gui::qt {
 
+// Each kind's maker, in the kind's own file.
+QWidget* NewToolbarWidget(QWidget* parent);
+QWidget* NewGridWidget(QWidget* parent);
+QWidget* NewListBoxWidget(QWidget* parent);
+QWidget* NewEditBoxWidget(QWidget* parent);
+QWidget* NewIPv4BoxWidget(QWidget* parent);
+QWidget* NewComboBoxWidget(QWidget* parent);
+QWidget* NewCheckBoxWidget(QWidget* parent);
+QWidget* NewButtonWidget(QWidget* parent);
+QWidget* NewLabelWidget(QWidget* parent);
+QWidget* NewSliderWidget(QWidget* parent);
+QWidget* NewProgressBarWidget(QWidget* parent);
+QWidget* NewStatusBarWidget(QWidget* parent);
+QWidget* NewPictureBoxWidget(QWidget* parent);
+QWidget* NewShapeWidget(QWidget* parent);
+
 QWidget* CreateControlWidget(ControlKind kind, QWidget* parent) {
   switch (kind) {
     case ControlKind::Toolbar:

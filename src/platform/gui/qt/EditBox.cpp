@@ -74,14 +74,6 @@ Text EditBox::SelectedText() const {
                                    [](EditBoxWidget& e) { return qt::ToText(e.selectedText()); });
 }
 
-void EditBox::OnTextChanged(std::function<void()> handler) {
-  qt::SetHandler(core_, &detail::ControlCore::onEvent, std::move(handler));
-}
-
-void EditBox::OnKeyPressed(std::function<void(int keyCode)> handler) {
-  qt::SetHandler(core_, &detail::ControlCore::onIntEvent, std::move(handler));
-}
-
 void EditBox::UserType(const Text& text) {
   WithWidget<EditBoxWidget>(core_, [&](EditBoxWidget& e) {
     const QPointer<EditBoxWidget> box(&e);

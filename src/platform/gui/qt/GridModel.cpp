@@ -24,7 +24,7 @@ QColor ColorOf(Color color) {
 QVariant CellData(const GridCell& cell, Align align, int role) {
   switch (role) {
     case Qt::DisplayRole:
-      return cell.shown;
+      return ToQString(cell.text);
     case Qt::TextAlignmentRole:
       return AlignmentOf(align);
     case Qt::ForegroundRole:
@@ -37,142 +37,67 @@ QVariant CellData(const GridCell& cell, Align align, int role) {
 }  // namespace
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : std::max(0, Rows() - 1);
+  return parent.isValid() ? 0 : std::max(0, cells_.Rows() - 1);
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : columns_;
+  return parent.isValid() ? 0 : cells_.Columns();
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-  const GridCell* cell = index.isValid() ? Cell(index.row() + 1, index.column()) : nullptr;
-  return cell ? CellData(*cell, Alignment(index.row() + 1, index.column()), role) : QVariant();
+  const GridCell* cell = index.isValid() ? cells_.Cell(index.row() + 1, index.column()) : nullptr;
+  return cell ? CellData(*cell, cells_.Alignment(index.row() + 1, index.column()), role)
+              : QVariant();
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  const GridCell* cell = orientation == Qt::Horizontal ? Cell(0, section) : nullptr;
-  return cell ? CellData(*cell, Alignment(0, section), role) : QVariant();
+  const GridCell* cell = orientation == Qt::Horizontal ? cells_.Cell(0, section) : nullptr;
+  return cell ? CellData(*cell, cells_.Alignment(0, section), role) : QVariant();
 }
 
-GridModel::Row GridModel::NewRow() {
-  return Row{nextKey_++, std::vector<GridCell>(columns_)};
+// Grid rows first..last; the data rows among them are the view's rows from
+// max(first, 1) - 1.
+void GridModel::BeforeRowsInserted(int first, int last) {
+  if (std::max(first, 1) <= last) beginInsertRows({}, std::max(first, 1) - 1, last - 1);
 }
 
-void GridModel::SetRows(int rows) {
-  rows = std::max(rows, 0);
-  if (rows > Rows()) {
-    if (rows_.empty()) {
-      rows_.push_back(NewRow());
-      Changed(0, 0, 0, columns_ - 1);
-    }
-    if (rows > Rows()) {
-      beginInsertRows({}, Rows() - 1, rows - 2);
-      while (Rows() < rows) rows_.push_back(NewRow());
-      endInsertRows();
-    }
-  } else if (rows < Rows()) {
-    const int keep = std::max(rows, 1);
-    if (Rows() > keep) {
-      beginRemoveRows({}, keep - 1, Rows() - 2);
-      rows_.erase(rows_.begin() + keep, rows_.end());
-      endRemoveRows();
-    }
-    if (rows == 0) {
-      rows_.clear();
-      Changed(0, 0, 0, columns_ - 1);
-    }
-  }
+void GridModel::RowsInserted(int first, int last) {
+  if (std::max(first, 1) <= last) endInsertRows();
+  if (first == 0) HeaderChanged();
 }
 
-void GridModel::SetColumns(int columns) {
-  columns = std::max(columns, 0);
-  if (columns > columns_) {
-    beginInsertColumns({}, columns_, columns - 1);
-    for (Row& row : rows_) row.cells.resize(columns);
-    columns_ = columns;
+void GridModel::BeforeRowsRemoved(int first, int last) {
+  if (std::max(first, 1) <= last) beginRemoveRows({}, std::max(first, 1) - 1, last - 1);
+}
+
+void GridModel::RowsRemoved(int first, int last) {
+  if (std::max(first, 1) <= last) endRemoveRows();
+  if (first == 0) HeaderChanged();
+}
+
+void GridModel::BeforeColumnsChanged(int from, int to) {
+  if (to > from)
+    beginInsertColumns({}, from, to - 1);
+  else
+    beginRemoveColumns({}, to, from - 1);
+}
+
+void GridModel::ColumnsChanged(int from, int to) {
+  if (to > from)
     endInsertColumns();
-  } else if (columns < columns_) {
-    beginRemoveColumns({}, columns, columns_ - 1);
-    for (Row& row : rows_) row.cells.resize(columns);
-    alignedRanges_.KeepColumns(columns);
-    columns_ = columns;
+  else
     endRemoveColumns();
-  }
 }
 
-void GridModel::ClearCells() {
-  for (Row& row : rows_) std::fill(row.cells.begin(), row.cells.end(), GridCell{});
-  alignedRanges_.Clear();
-  Changed(0, 0, Rows() - 1, columns_ - 1);
+void GridModel::CellsChanged(const CellRectangle& cells) {
+  if (cells.top == 0) emit headerDataChanged(Qt::Horizontal, cells.leftmost, cells.rightmost);
+  const int first = std::max(cells.top, 1);
+  if (first <= cells.bottom)
+    emit dataChanged(index(first - 1, cells.leftmost), index(cells.bottom - 1, cells.rightmost));
 }
 
-const GridCell* GridModel::Cell(int row, int column) const {
-  if (row < 0 || row >= Rows() || column < 0 || column >= columns_) return nullptr;
-  return &rows_[row].cells[column];
-}
-
-void GridModel::SetText(int row, int column, const Text& text) {
-  if (!Cell(row, column)) return;
-  GridCell& cell = rows_[row].cells[column];
-  cell.text = text;
-  cell.shown = ToQString(text);
-  Changed(row, column, row, column);
-}
-
-template <class F>
-void GridModel::ForRectangle(int row1, int column1, int row2, int column2, F&& f) {
-  const auto cells = ClipRectangle(row1, column1, row2, column2, Rows(), columns_);
-  if (!cells) return;
-  for (int r = cells->top; r <= cells->bottom; ++r)
-    for (int c = cells->leftmost; c <= cells->rightmost; ++c) f(rows_[r].cells[c]);
-  Changed(cells->top, cells->leftmost, cells->bottom, cells->rightmost);
-}
-
-void GridModel::SetAlignment(int row1, int column1, int row2, int column2, Align align) {
-  const auto cells = ClipRectangle(row1, column1, row2, column2, Rows(), columns_);
-  if (!cells) return;
-  alignedRanges_.Add(rows_[cells->top].key, rows_[cells->bottom].key, cells->leftmost,
-                     cells->rightmost, align);
-  Changed(cells->top, cells->leftmost, cells->bottom, cells->rightmost);
-}
-
-Align GridModel::Alignment(int row, int column) const {
-  return Cell(row, column) ? alignedRanges_.At(rows_[row].key, column) : Align::Left;
-}
-
-void GridModel::SetColor(int row1, int column1, int row2, int column2, Color color) {
-  ForRectangle(row1, column1, row2, column2, [&](GridCell& cell) { cell.color = color; });
-}
-
-int GridModel::Append(const Text& firstCell) {
-  const int row = Rows();
-  SetRows(row + 1);
-  SetText(row, 0, firstCell);
-  return row;
-}
-
-void GridModel::Remove(int row) {
-  if (row < 1 || row >= Rows()) return;
-  beginRemoveRows({}, row - 1, row - 1);
-  rows_.erase(rows_.begin() + row);
-  endRemoveRows();
-}
-
-long long GridModel::Key(int row) const {
-  return row >= 0 && row < Rows() ? rows_[row].key : 0;
-}
-
-int GridModel::RowOfKey(long long key) const {
-  for (int r = 0; r < Rows(); ++r)
-    if (rows_[r].key == key) return r;
-  return -1;
-}
-
-void GridModel::Changed(int row1, int column1, int row2, int column2) {
-  if (column2 < column1 || row2 < row1) return;
-  if (row1 == 0) emit headerDataChanged(Qt::Horizontal, column1, column2);
-  const int first = std::max(row1, 1);
-  if (first <= row2) emit dataChanged(index(first - 1, column1), index(row2 - 1, column2));
+void GridModel::HeaderChanged() {
+  if (cells_.Columns() > 0) emit headerDataChanged(Qt::Horizontal, 0, cells_.Columns() - 1);
 }
 
 }  // namespace gui::qt

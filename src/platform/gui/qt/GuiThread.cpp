@@ -1,35 +1,19 @@
+// Calls to the GUI thread travel as events to a receiver object of the GUI
+// thread; the caller waits until the call has run there or the loop ends.
 #include "platform/gui/qt/GuiThread.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
-#include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
-#include "platform/gui/Gui.h"
-
-namespace gui::qt {
+namespace gui {
+namespace detail {
 namespace {
 
-// A call handed to the GUI thread. Its state changes only under callMutex:
-// the GUI thread claims a pending call before it runs it, and a caller that
-// gives up marks it abandoned, so a call never runs after its caller left.
-struct PendingCall {
-  enum class State { Pending, Running, Done, Abandoned };
-  const std::function<void()>* fn;
-  State state = State::Pending;
-  std::condition_variable changed;
-};
-
-std::mutex callMutex;
-bool serving = false;                    // guarded by callMutex
-std::vector<PendingCall*> waitingCalls;  // guarded by callMutex
-std::atomic<bool> loopEnded{true};
-std::atomic<std::thread::id> guiThread{};
+bool serving = false;                    // guarded by CallMutex()
+std::vector<PendingCall*> waitingCalls;  // guarded by CallMutex()
 
 const QEvent::Type kCallEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -37,7 +21,7 @@ class CallEvent : public QEvent {
  public:
   explicit CallEvent(std::shared_ptr<PendingCall> call)
       : QEvent(kCallEvent), call_(std::move(call)) {}
-  const std::shared_ptr<PendingCall>& Call() const { return call_; }
+  PendingCall& Call() const { return *call_; }
 
  private:
   std::shared_ptr<PendingCall> call_;
@@ -57,36 +41,19 @@ class PostEvent : public QEvent {
 class CallReceiver : public QObject {
  protected:
   void customEvent(QEvent* event) override {
-    if (event->type() == kPostEvent) {
+    if (event->type() == kPostEvent)
       static_cast<PostEvent*>(event)->Run();
-      return;
-    }
-    if (event->type() != kCallEvent) return;
-    const auto& call = static_cast<CallEvent*>(event)->Call();
-    {
-      std::lock_guard lock(callMutex);
-      if (call->state != PendingCall::State::Pending) return;
-      call->state = PendingCall::State::Running;
-    }
-    (*call->fn)();
-    std::lock_guard lock(callMutex);
-    call->state = PendingCall::State::Done;
-    call->changed.notify_one();
+    else if (event->type() == kCallEvent)
+      RunPendingCall(static_cast<CallEvent*>(event)->Call());
   }
 };
 
-CallReceiver* receiver = nullptr;  // guarded by callMutex
+CallReceiver* receiver = nullptr;  // guarded by CallMutex()
 
 }  // namespace
 
-bool CallOnGui(const std::function<void()>& fn) {
-  if (OnGuiThread()) {
-    fn();
-    return true;
-  }
-  auto call = std::make_shared<PendingCall>();
-  call->fn = &fn;
-  std::unique_lock lock(callMutex);
+bool CarryCall(const std::shared_ptr<PendingCall>& call) {
+  std::unique_lock lock(CallMutex());
   if (!serving) return false;
   // Posting under the lock keeps the receiver alive until the event is queued.
   QCoreApplication::postEvent(receiver, new CallEvent(call));
@@ -102,49 +69,30 @@ bool CallOnGui(const std::function<void()>& fn) {
 }
 
 void PostOnGui(std::function<void()> fn) {
-  std::lock_guard lock(callMutex);
+  std::lock_guard lock(CallMutex());
   if (serving) QCoreApplication::postEvent(receiver, new PostEvent(std::move(fn)));
 }
 
 void StartServingCalls() {
-  guiThread = std::this_thread::get_id();
-  std::lock_guard lock(callMutex);
+  std::lock_guard lock(CallMutex());
   if (!receiver) receiver = new CallReceiver;
   serving = true;
-  loopEnded = false;
+  MarkLoopStarted();
 }
 
 void StopServingCalls() {
-  std::lock_guard lock(callMutex);
+  std::lock_guard lock(CallMutex());
   serving = false;
-  loopEnded = true;
+  MarkLoopEnded();
   for (PendingCall* call : waitingCalls) call->changed.notify_one();
 }
 
-bool OnGuiThread() {
-  return guiThread.load() == std::this_thread::get_id();
-}
+}  // namespace detail
 
-bool HasLoopEnded() {
-  return loopEnded.load();
-}
-
-void DeleteCallReceiver() {
-  std::lock_guard lock(callMutex);
-  delete receiver;
-  receiver = nullptr;
-}
-
-}  // namespace gui::qt
-
-namespace gui {
-
-bool IsGuiThread() {
-  return qt::OnGuiThread();
-}
-
-bool LoopEnded() {
-  return qt::HasLoopEnded();
+void qt::DeleteCallReceiver() {
+  std::lock_guard lock(detail::CallMutex());
+  delete detail::receiver;
+  detail::receiver = nullptr;
 }
 
 }  // namespace gui

@@ -11,8 +11,7 @@
 #include "platform/gui/qt/Cores.h"
 #include "platform/gui/qt/Gbk.h"
 
-namespace gui {
-namespace qt {
+namespace gui::qt {
 namespace {
 
 class IPv4BoxWidget : public QLineEdit, public ControlWidget {
@@ -48,17 +47,4 @@ QWidget* NewIPv4BoxWidget(QWidget* parent) {
   return new IPv4BoxWidget(parent);
 }
 
-}  // namespace qt
-
-using qt::IPv4BoxWidget;
-using qt::WithWidget;
-
-void IPv4Box::SetAddress(const Text& address) {
-  WithWidget<IPv4BoxWidget>(core_, [&](IPv4BoxWidget& b) { b.SetTextValue(address); });
-}
-
-Text IPv4Box::Address() const {
-  return WithWidget<IPv4BoxWidget>(core_, Text(), [](IPv4BoxWidget& b) { return b.TextValue(); });
-}
-
-}  // namespace gui
+}  // namespace gui::qt

@@ -53,10 +53,6 @@ Text ListBox::ItemText(int index) const {
   });
 }
 
-void ListBox::OnDoubleClick(std::function<void()> handler) {
-  qt::SetHandler(core_, &detail::ControlCore::onEvent, std::move(handler));
-}
-
 void ListBox::UserDoubleClick(int index) {
   WithWidget<ListBoxWidget>(core_, [&](ListBoxWidget& l) {
     QListWidgetItem* item = index >= 0 ? l.item(index) : nullptr;

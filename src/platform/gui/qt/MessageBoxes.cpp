@@ -15,7 +15,7 @@ namespace {
 
 QWidget* OwnerWidget(const Window* owner) {
   if (!owner || !owner->IsOpen()) return nullptr;
-  return owner->Core()->widget;
+  return qt::WidgetOf(*owner->Core());
 }
 
 }  // namespace

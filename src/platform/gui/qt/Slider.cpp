@@ -1,11 +1,10 @@
-// The slider keeps a position value apart from its thumb: the program may
-// store a value outside the range, while the thumb always stands inside it.
+// The slider: a trackbar whose stored values the layer keeps (ControlViews.h).
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSlider>
 #include <algorithm>
 
-#include "platform/gui/Gui.h"
+#include "platform/gui/ControlViews.h"
 #include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/Cores.h"
 #include "platform/gui/qt/KeyCodes.h"
@@ -14,17 +13,11 @@ namespace gui {
 namespace qt {
 namespace {
 
-constexpr int kLargest = 32767;
-
-int Stored(int value) {
-  return std::clamp(value, 0, kLargest);
-}
-
-class SliderWidget : public QSlider, public ControlWidget {
+class SliderWidget : public QSlider, public ControlWidget, public detail::SliderView {
  public:
   explicit SliderWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setTickPosition(QSlider::NoTicks);
-    SetLimits(0, 100);
+    SetRange(0, 100);
     // Every scroll notification raises the event, also one that leaves the
     // thumb where it is (Home with the thumb at the minimum, a click on the
     // thumb); only the end of a scroll raises none. An action comes before
@@ -39,7 +32,7 @@ class SliderWidget : public QSlider, public ControlWidget {
 
   void Scrolled(int thumb) {
     if (programMoves_ > 0) return;
-    position_ = thumb;
+    StoreThumb(thumb);
     Raise(core, &ControlCore::onEvent);
   }
 
@@ -51,24 +44,18 @@ class SliderWidget : public QSlider, public ControlWidget {
     QCoreApplication::sendEvent(this, &release);
   }
 
-  void SetLimits(int minimum, int maximum) {
-    minimum_ = minimum;
-    maximum_ = maximum;
+ protected:
+  void ShowRange(int minimum, int maximum) override {
     ++programMoves_;
-    setRange(minimum_, std::max(minimum_, maximum_));
+    setRange(minimum, maximum);
     --programMoves_;
   }
 
-  void SetPositionValue(int value) {
-    position_ = Stored(value);
+  void ShowThumb(int place) override {
     ++programMoves_;
-    setValue(std::clamp(position_, minimum(), maximum()));
+    setValue(place);
     --programMoves_;
   }
-
-  int minimum_ = 0;
-  int maximum_ = 0;
-  int position_ = 0;
 
  private:
   int programMoves_ = 0;
@@ -85,23 +72,6 @@ QWidget* NewSliderWidget(QWidget* parent) {
 using qt::SliderWidget;
 using qt::WithWidget;
 
-void Slider::SetRange(int minimum, int maximum) {
-  WithWidget<SliderWidget>(core_, [&](SliderWidget& s) { s.SetLimits(minimum, maximum); });
-}
-
-void Slider::SetMaximum(int maximum) {
-  WithWidget<SliderWidget>(core_,
-                           [&](SliderWidget& s) { s.SetLimits(s.minimum_, qt::Stored(maximum)); });
-}
-
-int Slider::Minimum() const {
-  return WithWidget<SliderWidget>(core_, 0, [](SliderWidget& s) { return s.minimum_; });
-}
-
-int Slider::Maximum() const {
-  return WithWidget<SliderWidget>(core_, 0, [](SliderWidget& s) { return s.maximum_; });
-}
-
 void Slider::SetSteps(int pageStep, int lineStep) {
   WithWidget<SliderWidget>(core_, [&](SliderWidget& s) {
     s.setPageStep(pageStep);
@@ -117,20 +87,8 @@ int Slider::LineStep() const {
   return WithWidget<SliderWidget>(core_, 0, [](SliderWidget& s) { return s.singleStep(); });
 }
 
-void Slider::SetPosition(int value) {
-  WithWidget<SliderWidget>(core_, [&](SliderWidget& s) { s.SetPositionValue(value); });
-}
-
-int Slider::Position() const {
-  return WithWidget<SliderWidget>(core_, 0, [](SliderWidget& s) { return s.position_; });
-}
-
 int Slider::ThumbPosition() const {
   return WithWidget<SliderWidget>(core_, 0, [](SliderWidget& s) { return s.value(); });
-}
-
-void Slider::OnPositionChanged(std::function<void()> handler) {
-  qt::SetHandler(core_, &detail::ControlCore::onEvent, std::move(handler));
 }
 
 // The thumb goes where the user can put it: inside the range. A drag takes

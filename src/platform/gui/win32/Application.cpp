@@ -8,9 +8,10 @@
 #include <thread>
 
 #include "platform/gui/Gui.h"
+#include "platform/gui/WindowRegistry.h"
 #include "platform/gui/win32/GuiThread.h"
+#include "platform/gui/win32/Loop.h"
 #include "platform/gui/win32/Metrics.h"
-#include "platform/gui/win32/WindowRegistry.h"
 
 namespace gui {
 namespace {
@@ -58,14 +59,14 @@ bool ExitRequested() {
   return exitRequested;
 }
 
-void EndLoopIfNoWindowIsOpen() {
+}  // namespace win32
+
+void detail::EndLoopIfNoWindowIsOpen() {
   if (running && OpenWindowCount() == 0) {
     exitRequested = true;
     WakeLoop();
   }
 }
-
-}  // namespace win32
 
 Application::Application(int& /*argc*/, char** /*argv*/) {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_BAR_CLASSES |
@@ -77,25 +78,25 @@ Application::Application(int& /*argc*/, char** /*argv*/) {
   quitRequested = false;
   exitRequested = false;
   started = true;
-  win32::StartServingCalls();
+  detail::StartServingCalls();
 }
 
 Application::~Application() {
-  win32::StopServingCalls();
-  win32::DestroyAllWindows();
+  detail::StopServingCalls();
+  detail::DestroyAllWindows();
   win32::DestroyCallWindow();
   win32::DeleteDialogFont();
   started = false;
 }
 
 int Application::Run() {
-  if (!quitRequested.load() && win32::OpenWindowCount() > 0) {
+  if (!quitRequested.load() && detail::OpenWindowCount() > 0) {
     running = true;
     exitRequested = false;
     while (!exitRequested && !quitRequested.load()) win32::PumpOrWait();
     running = false;
   }
-  win32::StopServingCalls();
+  detail::StopServingCalls();
   return 0;
 }
 

@@ -86,10 +86,6 @@ void CheckBox::UserToggle() {
   });
 }
 
-void Button::OnClicked(std::function<void()> handler) {
-  win32::SetHandler(core_, &detail::ControlCore::onEvent, std::move(handler));
-}
-
 void Button::UserClick() {
   WithWidget<ButtonWindow>(core_, [](ButtonWindow& b) {
     if (IsWindowEnabled(b.hwnd)) b.Command(BN_CLICKED, 0);

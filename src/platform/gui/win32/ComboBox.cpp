@@ -79,10 +79,6 @@ int ComboBox::SelectedIndex() const {
   return WithWidget<ComboBoxWindow>(core_, -1, [](ComboBoxWindow& c) { return c.Selected(); });
 }
 
-void ComboBox::OnItemSelected(std::function<void()> handler) {
-  win32::SetHandler(core_, &detail::ControlCore::onEvent, std::move(handler));
-}
-
 void ComboBox::UserSelect(int index) {
   WithWidget<ComboBoxWindow>(core_, [&](ComboBoxWindow& c) {
     if (index < 0 || index >= c.Count()) return;

@@ -1,4 +1,4 @@
-// What every control offers: validity, name, enabled state, focus, text.
+// What every control offers through its system: the enabled state and the focus.
 #include <windows.h>
 
 #include "platform/gui/Gui.h"
@@ -6,18 +6,8 @@
 
 namespace gui {
 
-detail::ControlCore::~ControlCore() = default;
-
 using win32::ControlWindow;
 using win32::WithWidget;
-
-bool Control::IsValid() const {
-  return WithWidget<ControlWindow>(core_, false, [](ControlWindow&) { return true; });
-}
-
-Text Control::Name() const {
-  return core_ ? core_->name : Text();
-}
 
 void Control::SetEnabled(bool enabled) {
   WithWidget<ControlWindow>(core_, [&](ControlWindow& w) { EnableWindow(w.hwnd, enabled); });
@@ -43,14 +33,6 @@ bool Control::HasFocus() const {
     HWND focus = GetFocus();
     return focus && (focus == w.hwnd || IsChild(w.hwnd, focus));
   });
-}
-
-void Control::SetText(const Text& text) {
-  WithWidget<ControlWindow>(core_, [&](ControlWindow& w) { w.SetTextValue(text); });
-}
-
-Text Control::GetText() const {
-  return WithWidget<ControlWindow>(core_, Text(), [](ControlWindow& w) { return w.TextValue(); });
 }
 
 }  // namespace gui

@@ -116,14 +116,6 @@ Text EditBox::SelectedText() const {
   return WithWidget<EditBoxWindow>(core_, Text(), [](EditBoxWindow& e) { return e.Selection(); });
 }
 
-void EditBox::OnTextChanged(std::function<void()> handler) {
-  win32::SetHandler(core_, &detail::ControlCore::onEvent, std::move(handler));
-}
-
-void EditBox::OnKeyPressed(std::function<void(int keyCode)> handler) {
-  win32::SetHandler(core_, &detail::ControlCore::onIntEvent, std::move(handler));
-}
-
 void EditBox::UserType(const Text& text) {
   WithWidget<EditBoxWindow>(core_, [&](EditBoxWindow& e) {
     for (size_t at = 0; at < text.size();) {

@@ -8,11 +8,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gui/GridRanges.h"
-#include "platform/gui/Gui.h"
+#include "platform/gui/GridView.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
-#include "platform/gui/win32/GridModel.h"
 #include "platform/gui/win32/Metrics.h"
 #include "platform/gui/win32/WideTexts.h"
 
@@ -20,7 +18,6 @@ namespace gui {
 namespace win32 {
 namespace {
 
-constexpr int kDefaultColumnWidth = 80;
 constexpr int kCellPadding = 4;
 constexpr COLORREF kCursorRowColor = RGB(204, 232, 255);
 // Changes are drawn together at most this often: a grid that workers write
@@ -38,9 +35,10 @@ int HeaderFormat(Align align) {
                                  : LVCFMT_LEFT;
 }
 
-class GridWindow : public ControlWindow {
+class GridWindow : public ControlWindow, public detail::GridView, public GridObserver {
  public:
   GridWindow(HWND parent, const RECT& place, int id) {
+    cells.SetObserver(this);
     MakeChild(this, WC_LISTVIEWW,
               WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
               WS_EX_CLIENTEDGE, parent, place, id);
@@ -48,7 +46,7 @@ class GridWindow : public ControlWindow {
                  LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     Attach(reinterpret_cast<HWND>(SendMessageW(hwnd, LVM_GETHEADER, 0, 0)), this);
     Subclass();
-    model_.SetRows(1);
+    cells.SetRows(1);
     // Until its window first shows, the list does not lay itself out again
     // for every column and width that the window's set-up gives it.
     SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
@@ -61,17 +59,24 @@ class GridWindow : public ControlWindow {
     SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
   }
 
-  GridModel& Model() { return model_; }
+  int CursorRow() const override { return cursorRow_; }
+  int CursorColumn() const override { return cursorRow_ > 0 ? cursorColumn_ : 0; }
 
-  int CursorRow() const { return cursorRow_; }
-  int CursorColumn() const { return cursorRow_ > 0 ? cursorColumn_ : 0; }
+  void PlaceCursor(int row, int column) override { MoveCursor(row, column); }
+
+  // The user's moves raise the cursor-moved event; the program's do not.
+  void UserPlaceCursor(int row, int column) override {
+    if (MoveCursor(row, column)) Raise(core, &ControlCore::onEvent);
+  }
+
+  void RightClick() override { Raise(core, &ControlCore::onSecondEvent); }
 
   bool IsDataCell(int row, int column) const {
-    return row >= 1 && row < model_.Rows() && column >= 0 && column < model_.Columns();
+    return row >= 1 && row < cells.Rows() && column >= 0 && column < cells.Columns();
   }
 
   // Moves the cursor to a data cell, or takes it away; true when it moved.
-  bool PlaceCursor(int row, int column) {
+  bool MoveCursor(int row, int column) {
     const int oldRow = cursorRow_, oldColumn = cursorColumn_;
     if (IsDataCell(row, column)) {
       cursorRow_ = row;
@@ -86,32 +91,35 @@ class GridWindow : public ControlWindow {
     return true;
   }
 
-  // The user's moves raise the cursor-moved event; the program's do not.
-  void UserPlaceCursor(int row, int column) {
-    if (PlaceCursor(row, column)) Raise(core, &ControlCore::onEvent);
+  void RowsInserted(int first, int) override { RowsChanged(first == 0); }
+  void RowsRemoved(int first, int) override { RowsChanged(first == 0); }
+  void ColumnsChanged(int, int) override { ShowColumns(); }
+  void CellsChanged(const CellRectangle& changed) override {
+    if (changed.top == 0)
+      HeaderChanged();
+    else
+      Repaint();
   }
-
-  void RightClick() { Raise(core, &ControlCore::onSecondEvent); }
 
   // The cursor follows the rows that are left: it stays on its row number
   // while rows remain, otherwise it goes to the last row or away.
-  void RowsChanged(bool headerToo = true) {
+  void RowsChanged(bool headerToo) {
     // The list takes its new item count when it next handles a message (see
     // Message): each count lays out the list and its scroll bar again, which
     // a table filled row by row must not pay for every row.
     itemCountStale_ = true;
-    if (cursorRow_ >= model_.Rows()) cursorRow_ = model_.Rows() > 1 ? model_.Rows() - 1 : 0;
-    if (cursorColumn_ >= model_.Columns()) cursorColumn_ = std::max(model_.Columns() - 1, 0);
-    if (model_.Columns() == 0) cursorRow_ = 0;
+    if (cursorRow_ >= cells.Rows()) cursorRow_ = cells.Rows() > 1 ? cells.Rows() - 1 : 0;
+    if (cursorColumn_ >= cells.Columns()) cursorColumn_ = std::max(cells.Columns() - 1, 0);
+    if (cells.Columns() == 0) cursorRow_ = 0;
     if (headerToo)
       HeaderChanged();
     else
-      Changed();
+      Repaint();
   }
 
-  void SetColumns(int columns) {
-    model_.SetColumns(columns);
-    const int wanted = model_.Columns();
+  // The list's columns follow the grid's; the widths come after.
+  void ShowColumns() {
+    const int wanted = cells.Columns();
     while (ListColumns() > wanted) SendMessageW(hwnd, LVM_DELETECOLUMN, ListColumns() - 1, 0);
     while (ListColumns() < wanted) {
       LVCOLUMNW column{};
@@ -122,31 +130,16 @@ class GridWindow : public ControlWindow {
       SendMessageW(hwnd, LVM_INSERTCOLUMNW, ListColumns(), reinterpret_cast<LPARAM>(&column));
     }
     headers_.resize(static_cast<size_t>(ListColumns()));
-    widths_.resize(static_cast<size_t>(wanted), kDefaultColumnWidth);
-    for (int c = 0; c < wanted; ++c) ApplyWidth(c);
-    RowsChanged();
+    RowsChanged(true);
   }
-
-  void SetWidth(int column, int pixels) {
-    if (column < 0 || column >= model_.Columns()) return;
-    widths_[column] = std::max(pixels, 0);
-    ApplyWidth(column);
-  }
-
-  int Width(int column) const {
-    return column >= 0 && column < model_.Columns() ? widths_[column] : 0;
-  }
-
-  // Cells changed: drawn when the list paints next.
-  void Changed() { Repaint(); }
 
   // The header row changed: the column headers whose text or alignment
   // differs from what they show are set again. Only those: setting a header
   // item lays out the header and the list again.
   void HeaderChanged() {
-    for (int c = 0; c < model_.Columns() && c < static_cast<int>(headers_.size()); ++c) {
-      const GridCell* cell = model_.Cell(0, c);
-      HeaderItem wanted{cell ? cell->text : Text(), HeaderFormat(model_.Alignment(0, c))};
+    for (int c = 0; c < cells.Columns() && c < static_cast<int>(headers_.size()); ++c) {
+      const GridCell* cell = cells.Cell(0, c);
+      HeaderItem wanted{cell ? cell->text : Text(), HeaderFormat(cells.Alignment(0, c))};
       if (wanted.text == headers_[c].text && wanted.format == headers_[c].format) continue;
       std::wstring shown = WideFromGbk(wanted.text);
       LVCOLUMNW column{};
@@ -154,9 +147,22 @@ class GridWindow : public ControlWindow {
       column.pszText = shown.data();
       column.fmt = wanted.format;
       SendMessageW(hwnd, LVM_SETCOLUMNW, c, reinterpret_cast<LPARAM>(&column));
+      if (c == 0) AlignFirstHeader(wanted.format);
       headers_[c] = std::move(wanted);
     }
     Repaint();
+  }
+
+  // The list keeps its first column's header left-aligned whatever it is
+  // told; the header item itself takes the alignment (LVCFMT_ and HDF_
+  // alignments have the same values).
+  void AlignFirstHeader(int format) {
+    HWND header = reinterpret_cast<HWND>(SendMessageW(hwnd, LVM_GETHEADER, 0, 0));
+    HDITEMW item{};
+    item.mask = HDI_FORMAT;
+    if (!header || !SendMessageW(header, HDM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item))) return;
+    item.fmt = (item.fmt & ~HDF_JUSTIFYMASK) | format;
+    SendMessageW(header, HDM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
   }
 
   // The list is drawn again shortly, once for all changes until then.
@@ -186,7 +192,7 @@ class GridWindow : public ControlWindow {
       case HDN_DIVIDERDBLCLICKW: {
         // A hidden column stays hidden.
         const int column = reinterpret_cast<NMHEADERW*>(header)->iItem;
-        handled = Width(column) == 0 && column >= 0 && column < model_.Columns();
+        handled = Width(column) == 0 && column >= 0 && column < cells.Columns();
         return handled ? TRUE : FALSE;
       }
       default:
@@ -198,7 +204,7 @@ class GridWindow : public ControlWindow {
   // not used.
   bool Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
     // Whatever the list does next (paint, scroll, hit-test, answer a
-    // question about its items), it does with the model's row count.
+    // question about its items), it does with the cells' row count.
     if (message != WM_DESTROY) SyncItemCount();
     switch (message) {
       case WM_LBUTTONDOWN:
@@ -254,7 +260,7 @@ class GridWindow : public ControlWindow {
   void SyncItemCount() {
     if (!itemCountStale_) return;
     itemCountStale_ = false;  // first: the list's own messages come through Message
-    SendMessageW(hwnd, LVM_SETITEMCOUNT, std::max(model_.Rows() - 1, 0),
+    SendMessageW(hwnd, LVM_SETITEMCOUNT, std::max(cells.Rows() - 1, 0),
                  LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
   }
 
@@ -264,8 +270,8 @@ class GridWindow : public ControlWindow {
   }
 
   // Only a width that differs is set: the user may have dragged it.
-  void ApplyWidth(int column) {
-    const int pixels = Scale(widths_[column]);
+  void ShowWidth(int column, int width) override {
+    const int pixels = Scale(width);
     if (SendMessageW(hwnd, LVM_GETCOLUMNWIDTH, column, 0) != pixels)
       SendMessageW(hwnd, LVM_SETCOLUMNWIDTH, column, pixels);
   }
@@ -275,8 +281,8 @@ class GridWindow : public ControlWindow {
   }
 
   bool MoveByKey(int key) {
-    const int last = model_.Rows() - 1;
-    if (last < 1 || model_.Columns() == 0) return false;
+    const int last = cells.Rows() - 1;
+    if (last < 1 || cells.Columns() == 0) return false;
     int row = cursorRow_ > 0 ? cursorRow_ : 0;
     int column = cursorRow_ > 0 ? cursorColumn_ : 0;
     switch (key) {
@@ -291,7 +297,7 @@ class GridWindow : public ControlWindow {
         row = std::max(row, 1);
         break;
       case VK_RIGHT:
-        column = std::min(column + 1, model_.Columns() - 1);
+        column = std::min(column + 1, cells.Columns() - 1);
         row = std::max(row, 1);
         break;
       case VK_PRIOR:
@@ -341,7 +347,7 @@ class GridWindow : public ControlWindow {
 
   // What a data cell shows, as Windows takes it.
   std::wstring ShownText(int row, int column) const {
-    const GridCell* cell = model_.Cell(row, column);
+    const GridCell* cell = cells.Cell(row, column);
     return cell ? WideFromGbk(cell->text) : std::wstring();
   }
 
@@ -351,7 +357,7 @@ class GridWindow : public ControlWindow {
   }
 
   void DrawCell(HDC dc, int row, int column) {
-    const GridCell* cell = model_.Cell(row, column);
+    const GridCell* cell = cells.Cell(row, column);
     RECT rect = CellRect(row - 1, column);
     if (rect.right <= rect.left) return;
     const bool cursorRow = row == cursorRow_;
@@ -369,7 +375,7 @@ class GridWindow : public ControlWindow {
       SetTextColor(dc, cell->color);
       DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &textRect,
                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
-                    DrawAlignment(model_.Alignment(row, column)));
+                    DrawAlignment(cells.Alignment(row, column)));
     }
     if (cursorRow && column == cursorColumn_) DrawFocusRect(dc, &inside);
   }
@@ -380,14 +386,12 @@ class GridWindow : public ControlWindow {
     int format = LVCFMT_LEFT;
   };
 
-  GridModel model_;
   std::vector<HeaderItem> headers_;
-  std::vector<int> widths_;
   int cursorRow_ = 0;
   int cursorColumn_ = 0;
   bool repaintPending_ = false;
   bool redrawOff_ = false;
-  bool itemCountStale_ = false;  // the list's item count lags the model's rows
+  bool itemCountStale_ = false;  // the list's item count lags the cells' rows
 };
 
 }  // namespace
@@ -397,145 +401,4 @@ std::unique_ptr<ControlWindow> NewGridWindow(HWND parent, const RECT& place, int
 }
 
 }  // namespace win32
-
-using win32::GridWindow;
-using win32::WithWidget;
-
-int Grid::RowCount() const {
-  return WithWidget<GridWindow>(core_, 0, [](GridWindow& g) { return g.Model().Rows(); });
-}
-
-void Grid::SetRowCount(int rows) {
-  WithWidget<GridWindow>(core_, [&](GridWindow& g) {
-    g.Model().SetRows(rows);
-    g.RowsChanged();
-  });
-}
-
-int Grid::ColumnCount() const {
-  return WithWidget<GridWindow>(core_, 0, [](GridWindow& g) { return g.Model().Columns(); });
-}
-
-void Grid::SetColumnCount(int columns) {
-  WithWidget<GridWindow>(core_, [&](GridWindow& g) { g.SetColumns(columns); });
-}
-
-void Grid::Reset() {
-  WithWidget<GridWindow>(core_, [](GridWindow& g) {
-    g.Model().ClearCells();
-    g.HeaderChanged();
-  });
-}
-
-Text Grid::CellText(int row, int column) const {
-  return WithWidget<GridWindow>(core_, Text(), [&](GridWindow& g) {
-    const win32::GridCell* cell = g.Model().Cell(row, column);
-    return cell ? cell->text : Text();
-  });
-}
-
-void Grid::SetCellText(int row, int column, const Text& text) {
-  WithWidget<GridWindow>(core_, [&](GridWindow& g) {
-    if (!g.Model().SetText(row, column, text)) return;
-    if (row == 0)
-      g.HeaderChanged();
-    else
-      g.Changed();
-  });
-}
-
-void Grid::SetColumnWidth(int column, int pixels) {
-  WithWidget<GridWindow>(core_, [&](GridWindow& g) { g.SetWidth(column, pixels); });
-}
-
-int Grid::ColumnWidth(int column) const {
-  return WithWidget<GridWindow>(core_, 0, [&](GridWindow& g) { return g.Width(column); });
-}
-
-int Grid::AppendRow(const Text& firstCell) {
-  return WithWidget<GridWindow>(core_, -1, [&](GridWindow& g) {
-    const int row = g.Model().Append(firstCell);
-    g.RowsChanged(row == 0);
-    return row;
-  });
-}
-
-void Grid::DeleteRow(int row) {
-  WithWidget<GridWindow>(core_, [&](GridWindow& g) {
-    if (row < 1 || row >= g.Model().Rows()) return;
-    const int cursorRow = g.CursorRow();
-    const int cursorColumn = g.CursorColumn();
-    g.Model().Remove(row);
-    g.RowsChanged(false);
-    if (cursorRow > 0)
-      g.PlaceCursor(CursorRowAfterDelete(cursorRow, row, g.Model().Rows()), cursorColumn);
-  });
-}
-
-void Grid::SetAlignment(int row1, int column1, int row2, int column2, Align align) {
-  WithWidget<GridWindow>(core_, [&](GridWindow& g) {
-    if (!g.Model().SetAlignment(row1, column1, row2, column2, align)) return;
-    if (std::min(row1, row2) <= 0)
-      g.HeaderChanged();
-    else
-      g.Changed();
-  });
-}
-
-Align Grid::CellAlignment(int row, int column) const {
-  return WithWidget<GridWindow>(core_, Align::Left,
-                                [&](GridWindow& g) { return g.Model().Alignment(row, column); });
-}
-
-void Grid::SetTextColor(int row1, int column1, int row2, int column2, Color color) {
-  WithWidget<GridWindow>(core_, [&](GridWindow& g) {
-    if (g.Model().SetColor(row1, column1, row2, column2, color)) g.Changed();
-  });
-}
-
-Color Grid::CellTextColor(int row, int column) const {
-  return WithWidget<GridWindow>(core_, kDefaultTextColor, [&](GridWindow& g) {
-    const win32::GridCell* cell = g.Model().Cell(row, column);
-    return cell ? cell->color : kDefaultTextColor;
-  });
-}
-
-int Grid::CursorRow() const {
-  return WithWidget<GridWindow>(core_, 0, [](GridWindow& g) { return g.CursorRow(); });
-}
-
-int Grid::CursorColumn() const {
-  return WithWidget<GridWindow>(core_, 0, [](GridWindow& g) { return g.CursorColumn(); });
-}
-
-void Grid::SetCursor(int row, int column) {
-  WithWidget<GridWindow>(core_, [&](GridWindow& g) { g.PlaceCursor(row, column); });
-}
-
-long long Grid::RowKey(int row) const {
-  return WithWidget<GridWindow>(core_, 0LL, [&](GridWindow& g) { return g.Model().Key(row); });
-}
-
-int Grid::RowOfKey(long long key) const {
-  return WithWidget<GridWindow>(core_, -1, [&](GridWindow& g) { return g.Model().RowOfKey(key); });
-}
-
-void Grid::OnCursorMoved(std::function<void()> handler) {
-  win32::SetHandler(core_, &detail::ControlCore::onEvent, std::move(handler));
-}
-
-void Grid::OnRightButton(std::function<void()> handler) {
-  win32::SetHandler(core_, &detail::ControlCore::onSecondEvent, std::move(handler));
-}
-
-void Grid::UserClickCell(int row, int column) {
-  // A click outside the data cells (the header row) takes the cursor away.
-  WithWidget<GridWindow>(core_, [&](GridWindow& g) { g.UserPlaceCursor(row, column); });
-}
-
-// A right press raises its event wherever it is; the cursor stays.
-void Grid::UserRightClickCell(int /*row*/, int /*column*/) {
-  WithWidget<GridWindow>(core_, [](GridWindow& g) { g.RightClick(); });
-}
-
 }  // namespace gui

@@ -1,27 +1,14 @@
+// Calls to the GUI thread are messages sent to a message-only window of the
+// GUI thread, so the caller waits and modal loops keep serving callers.
 #include "platform/gui/win32/GuiThread.h"
 
 #include <windows.h>
 
-#include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <thread>
 
-#include "platform/gui/Gui.h"
-
-namespace gui::win32 {
+namespace gui {
+namespace detail {
 namespace {
-
-// A call handed to the GUI thread. Its state changes only under callMutex:
-// the GUI thread claims a pending call before it runs it, and a caller that
-// gives up marks it abandoned, so a call never runs after its caller left.
-struct PendingCall {
-  enum class State { Pending, Running, Done, Abandoned };
-  const std::function<void()>* fn;
-  State state = State::Pending;
-  std::condition_variable changed;
-};
 
 constexpr UINT kCallMessage = WM_APP + 1;
 constexpr UINT kPostMessage = WM_APP + 2;
@@ -30,30 +17,15 @@ constexpr UINT kPostMessage = WM_APP + 2;
 constexpr UINT kSendSliceMs = 100;
 const wchar_t kCallWindowClass[] = L"KorvelloCallWindow";
 
-std::mutex callMutex;
-bool serving = false;       // guarded by callMutex
-HWND callWindow = nullptr;  // guarded by callMutex
-std::atomic<bool> loopEnded{true};
-std::atomic<std::thread::id> guiThread{};
-
-void RunCall(LPARAM carried) {
-  auto* held = reinterpret_cast<std::shared_ptr<PendingCall>*>(carried);
-  std::shared_ptr<PendingCall> call = std::move(*held);
-  delete held;
-  {
-    std::lock_guard lock(callMutex);
-    if (call->state != PendingCall::State::Pending) return;
-    call->state = PendingCall::State::Running;
-  }
-  (*call->fn)();
-  std::lock_guard lock(callMutex);
-  call->state = PendingCall::State::Done;
-  call->changed.notify_all();
-}
+bool serving = false;       // guarded by CallMutex()
+HWND callWindow = nullptr;  // guarded by CallMutex()
 
 LRESULT CALLBACK CallWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == kCallMessage) {
-    RunCall(lParam);
+    // Each message carries its own reference to the call.
+    std::unique_ptr<std::shared_ptr<PendingCall>> carried(
+        reinterpret_cast<std::shared_ptr<PendingCall>*>(lParam));
+    RunPendingCall(**carried);
     return 1;
   }
   if (message == kPostMessage) {
@@ -66,14 +38,8 @@ LRESULT CALLBACK CallWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 
 }  // namespace
 
-bool CallOnGui(const std::function<void()>& fn) {
-  if (OnGuiThread()) {
-    fn();
-    return true;
-  }
-  auto call = std::make_shared<PendingCall>();
-  call->fn = &fn;
-  std::unique_lock lock(callMutex);
+bool CarryCall(const std::shared_ptr<PendingCall>& call) {
+  std::unique_lock lock(CallMutex());
   for (;;) {
     switch (call->state) {
       case PendingCall::State::Done:
@@ -105,15 +71,14 @@ bool CallOnGui(const std::function<void()>& fn) {
 }
 
 void PostOnGui(std::function<void()> fn) {
-  std::lock_guard lock(callMutex);
+  std::lock_guard lock(CallMutex());
   if (!serving || !callWindow) return;
   auto* carried = new std::function<void()>(std::move(fn));
   if (!PostMessageW(callWindow, kPostMessage, 0, reinterpret_cast<LPARAM>(carried))) delete carried;
 }
 
 void StartServingCalls() {
-  guiThread = std::this_thread::get_id();
-  std::lock_guard lock(callMutex);
+  std::lock_guard lock(CallMutex());
   if (!callWindow) {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = CallWindowProc;
@@ -124,54 +89,36 @@ void StartServingCalls() {
                                  windowClass.hInstance, nullptr);
   }
   serving = callWindow != nullptr;
-  loopEnded = false;
+  MarkLoopStarted();
 }
 
 void StopServingCalls() {
-  std::lock_guard lock(callMutex);
+  std::lock_guard lock(CallMutex());
   serving = false;
-  loopEnded = true;
+  MarkLoopEnded();
 }
 
-void DestroyCallWindow() {
+}  // namespace detail
+
+void win32::DestroyCallWindow() {
   HWND window;
   {
-    std::lock_guard lock(callMutex);
-    serving = false;
-    window = callWindow;
-    callWindow = nullptr;
+    std::lock_guard lock(detail::CallMutex());
+    detail::serving = false;
+    window = detail::callWindow;
+    detail::callWindow = nullptr;
   }
   if (!window) return;
   // Posted work that never ran is dropped with its memory.
   MSG msg;
-  while (PeekMessageW(&msg, window, kPostMessage, kPostMessage, PM_REMOVE))
+  while (PeekMessageW(&msg, window, detail::kPostMessage, detail::kPostMessage, PM_REMOVE))
     delete reinterpret_cast<std::function<void()>*>(msg.lParam);
   DestroyWindow(window);
 }
 
-void* CallWindowHandle() {
-  std::lock_guard lock(callMutex);
-  return callWindow;
-}
-
-bool OnGuiThread() {
-  return guiThread.load() == std::this_thread::get_id();
-}
-
-bool HasLoopEnded() {
-  return loopEnded.load();
-}
-
-}  // namespace gui::win32
-
-namespace gui {
-
-bool IsGuiThread() {
-  return win32::OnGuiThread();
-}
-
-bool LoopEnded() {
-  return win32::HasLoopEnded();
+void* win32::CallWindowHandle() {
+  std::lock_guard lock(detail::CallMutex());
+  return detail::callWindow;
 }
 
 }  // namespace gui

@@ -9,8 +9,7 @@
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
 
-namespace gui {
-namespace win32 {
+namespace gui::win32 {
 namespace {
 
 class IPv4BoxWindow : public ControlWindow {
@@ -46,17 +45,4 @@ std::unique_ptr<ControlWindow> NewIPv4BoxWindow(HWND parent, const RECT& place, 
   return std::make_unique<IPv4BoxWindow>(parent, place, id);
 }
 
-}  // namespace win32
-
-using win32::IPv4BoxWindow;
-using win32::WithWidget;
-
-void IPv4Box::SetAddress(const Text& address) {
-  WithWidget<IPv4BoxWindow>(core_, [&](IPv4BoxWindow& b) { b.SetTextValue(address); });
-}
-
-Text IPv4Box::Address() const {
-  return WithWidget<IPv4BoxWindow>(core_, Text(), [](IPv4BoxWindow& b) { return b.TextValue(); });
-}
-
-}  // namespace gui
+}  // namespace gui::win32

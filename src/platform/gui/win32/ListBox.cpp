@@ -59,10 +59,6 @@ Text ListBox::ItemText(int index) const {
   });
 }
 
-void ListBox::OnDoubleClick(std::function<void()> handler) {
-  win32::SetHandler(core_, &detail::ControlCore::onEvent, std::move(handler));
-}
-
 void ListBox::UserDoubleClick(int index) {
   WithWidget<ListBoxWindow>(core_, [&](ListBoxWindow& l) {
     if (index < 0 || index >= l.Count()) return;

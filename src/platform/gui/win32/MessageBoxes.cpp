@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "platform/gui/Gui.h"
+#include "platform/gui/WindowRegistry.h"
 #include "platform/gui/win32/Cores.h"
 #include "platform/gui/win32/WideTexts.h"
-#include "platform/gui/win32/WindowRegistry.h"
 
 namespace gui {
 namespace {
 
 HWND OwnerWindow(const Window* owner) {
   if (!owner || !owner->IsOpen()) return nullptr;
-  return owner->Core()->hwnd;
+  return win32::HwndOf(*owner->Core());
 }
 
 }  // namespace
@@ -34,11 +34,13 @@ bool AskOnGui(const MessageRecord& record, const Window* owner) {
     HWND parent = OwnerWindow(owner);
     std::vector<HWND> disabled;
     if (parent) {
-      for (const auto& window : win32::LiveWindows())
-        if (window->hwnd != parent && IsWindowEnabled(window->hwnd)) {
-          EnableWindow(window->hwnd, FALSE);
-          disabled.push_back(window->hwnd);
+      for (const auto& window : detail::LiveWindows()) {
+        HWND other = win32::HwndOf(*window);
+        if (other != parent && IsWindowEnabled(other)) {
+          EnableWindow(other, FALSE);
+          disabled.push_back(other);
         }
+      }
     }
     UINT style = record.question ? MB_YESNO | MB_ICONQUESTION : MB_OK | MB_TASKMODAL;
     if (!parent) style |= MB_TASKMODAL;

@@ -1,12 +1,11 @@
-// The slider keeps a position value apart from its thumb: the program may
-// store a value outside the range, while the thumb always stands inside it.
+// The slider: a trackbar whose stored values the layer keeps (ControlViews.h).
 #include <windows.h>
 // after windows.h, which it needs
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "platform/gui/Gui.h"
+#include "platform/gui/ControlViews.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
 
@@ -14,18 +13,12 @@ namespace gui {
 namespace win32 {
 namespace {
 
-constexpr int kLargest = 32767;
-
-int Stored(int value) {
-  return std::clamp(value, 0, kLargest);
-}
-
-class SliderWindow : public ControlWindow {
+class SliderWindow : public ControlWindow, public detail::SliderView {
  public:
   SliderWindow(HWND parent, const RECT& place, int id) {
     MakeChild(this, TRACKBAR_CLASSW, WS_TABSTOP | TBS_HORZ | TBS_NOTICKS | TBS_BOTH, 0, parent,
               place, id);
-    SetLimits(0, 100);
+    SetRange(0, 100);
     Subclass();
   }
 
@@ -102,29 +95,21 @@ class SliderWindow : public ControlWindow {
   // (Home at the minimum stores the minimum).
   void Scrolled(int code) override {
     if (code == TB_ENDTRACK) return;
-    position_ = Thumb();
+    StoreThumb(Thumb());
     Raise(core, &ControlCore::onEvent);
-  }
-
-  void SetLimits(int minimum, int maximum) {
-    minimum_ = minimum;
-    maximum_ = maximum;
-    SendMessageW(hwnd, TBM_SETRANGEMIN, FALSE, minimum_);
-    SendMessageW(hwnd, TBM_SETRANGEMAX, TRUE, std::max(minimum_, maximum_));
-  }
-
-  void SetPositionValue(int value) {
-    position_ = Stored(value);
-    SendMessageW(hwnd, TBM_SETPOS, TRUE, std::clamp(position_, RangeMin(), RangeMax()));
   }
 
   int Thumb() const { return static_cast<int>(SendMessageW(hwnd, TBM_GETPOS, 0, 0)); }
   int RangeMin() const { return static_cast<int>(SendMessageW(hwnd, TBM_GETRANGEMIN, 0, 0)); }
   int RangeMax() const { return static_cast<int>(SendMessageW(hwnd, TBM_GETRANGEMAX, 0, 0)); }
 
-  int minimum_ = 0;
-  int maximum_ = 0;
-  int position_ = 0;
+ protected:
+  void ShowRange(int minimum, int maximum) override {
+    SendMessageW(hwnd, TBM_SETRANGEMIN, FALSE, minimum);
+    SendMessageW(hwnd, TBM_SETRANGEMAX, TRUE, maximum);
+  }
+
+  void ShowThumb(int place) override { SendMessageW(hwnd, TBM_SETPOS, TRUE, place); }
 };
 
 }  // namespace
@@ -137,23 +122,6 @@ std::unique_ptr<ControlWindow> NewSliderWindow(HWND parent, const RECT& place, i
 
 using win32::SliderWindow;
 using win32::WithWidget;
-
-void Slider::SetRange(int minimum, int maximum) {
-  WithWidget<SliderWindow>(core_, [&](SliderWindow& s) { s.SetLimits(minimum, maximum); });
-}
-
-void Slider::SetMaximum(int maximum) {
-  WithWidget<SliderWindow>(
-      core_, [&](SliderWindow& s) { s.SetLimits(s.minimum_, win32::Stored(maximum)); });
-}
-
-int Slider::Minimum() const {
-  return WithWidget<SliderWindow>(core_, 0, [](SliderWindow& s) { return s.minimum_; });
-}
-
-int Slider::Maximum() const {
-  return WithWidget<SliderWindow>(core_, 0, [](SliderWindow& s) { return s.maximum_; });
-}
 
 void Slider::SetSteps(int pageStep, int lineStep) {
   WithWidget<SliderWindow>(core_, [&](SliderWindow& s) {
@@ -174,20 +142,8 @@ int Slider::LineStep() const {
   });
 }
 
-void Slider::SetPosition(int value) {
-  WithWidget<SliderWindow>(core_, [&](SliderWindow& s) { s.SetPositionValue(value); });
-}
-
-int Slider::Position() const {
-  return WithWidget<SliderWindow>(core_, 0, [](SliderWindow& s) { return s.position_; });
-}
-
 int Slider::ThumbPosition() const {
   return WithWidget<SliderWindow>(core_, 0, [](SliderWindow& s) { return s.Thumb(); });
-}
-
-void Slider::OnPositionChanged(std::function<void()> handler) {
-  win32::SetHandler(core_, &detail::ControlCore::onEvent, std::move(handler));
 }
 
 // The thumb goes where the user can put it: inside the range. A drag takes

@@ -1,5 +1,6 @@
 // The toolbar: text buttons with a picture beside the caption, and
-// separators, all addressed by position; the hints show as tooltips.
+// separators, all addressed by position (ControlViews.h keeps the table);
+// the hints show as tooltips.
 #include <windows.h>
 // after windows.h, which it needs
 #include <commctrl.h>
@@ -7,7 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/gui/Gui.h"
+#include "platform/gui/ControlViews.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
 #include "platform/gui/win32/Metrics.h"
@@ -22,16 +23,14 @@ constexpr int kPictureSize = 24;
 constexpr int kPictureCount = 11;  // side by side in the toolbar-24/36/48 bitmaps
 constexpr int kFirstCommand = 1000;
 
-struct ToolbarEntry {
-  Text caption;
-  Text hint;
-  int picture;
-  bool separator;
-  std::wstring shownCaption;  // the bar keeps a pointer to it
-  std::wstring shownHint;
+// What the bar shows of a button, in UTF-16; the bar keeps a pointer to the
+// caption.
+struct ShownTexts {
+  std::wstring caption;
+  std::wstring hint;
 };
 
-class ToolbarWindow : public ControlWindow {
+class ToolbarWindow : public ControlWindow, public detail::ToolbarView {
  public:
   ToolbarWindow(HWND parent, const RECT& place, int id) {
     MakeChild(this, TOOLBARCLASSNAMEW,
@@ -48,26 +47,6 @@ class ToolbarWindow : public ControlWindow {
     if (images_) ImageList_Destroy(images_);
   }
 
-  void Add(const Text& caption, const Text& hint, int picture, bool enabled) {
-    entries_.push_back({caption, hint, picture, false, WideFromGbk(caption), WideFromGbk(hint)});
-    TBBUTTON button{};
-    button.iBitmap = picture >= 0 && picture < kPictureCount ? picture : I_IMAGENONE;
-    button.idCommand = kFirstCommand + Count() - 1;
-    button.fsState = enabled ? TBSTATE_ENABLED : 0;
-    button.fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE | BTNS_SHOWTEXT;
-    button.iString = reinterpret_cast<INT_PTR>(entries_.back().shownCaption.c_str());
-    Queue(button);
-  }
-
-  void AddSeparatorEntry() {
-    entries_.push_back({{}, {}, -1, true, {}, {}});
-    TBBUTTON button{};
-    button.iBitmap = Scale(6);
-    button.idCommand = kFirstCommand + Count() - 1;
-    button.fsStyle = BTNS_SEP;
-    Queue(button);
-  }
-
   // The bar lays out and measures every caption again on each addition, so
   // buttons added before it shows go in together, in one message.
   void AddQueued() {
@@ -77,25 +56,18 @@ class ToolbarWindow : public ControlWindow {
   }
   void BeforeShowing() override { AddQueued(); }
 
-  const ToolbarEntry* Entry(int position) const {
-    if (position < 0 || position >= Count()) return nullptr;
-    return &entries_[position];
-  }
-  int Count() const { return static_cast<int>(entries_.size()); }
   int CommandOf(int position) const { return kFirstCommand + position; }
 
   bool Enabled(int position) {
     AddQueued();
-    const ToolbarEntry* entry = Entry(position);
-    return entry && !entry->separator &&
+    return IsButton(position) &&
            SendMessageW(hwnd, TB_ISBUTTONENABLED, CommandOf(position), 0) != 0;
   }
 
   void Command(int, int id) override {
     AddQueued();
     const int position = id - kFirstCommand;
-    if (Entry(position) && !Entry(position)->separator)
-      Raise(core, &ControlCore::onIntEvent, position);
+    if (IsButton(position)) Raise(core, &ControlCore::onIntEvent, position);
   }
 
   // The tooltip asks for a button's hint: the bar asks its window first
@@ -104,14 +76,14 @@ class ToolbarWindow : public ControlWindow {
   LRESULT Notify(NMHDR* header, bool& handled) override {
     if (header->code == TBN_GETINFOTIPW) {
       auto* tip = reinterpret_cast<NMTBGETINFOTIPW*>(header);
-      if (const ToolbarEntry* entry = Entry(tip->iItem - kFirstCommand)) {
-        CopyToBuffer(entry->shownHint, tip->pszText, tip->cchTextMax);
+      if (const ShownTexts* shown = Shown(tip->iItem - kFirstCommand)) {
+        CopyToBuffer(shown->hint, tip->pszText, tip->cchTextMax);
         handled = true;
       }
     } else if (header->code == TTN_GETDISPINFOW) {
       auto* info = reinterpret_cast<NMTTDISPINFOW*>(header);
-      if (const ToolbarEntry* entry = Entry(static_cast<int>(header->idFrom) - kFirstCommand)) {
-        info->lpszText = const_cast<wchar_t*>(entry->shownHint.c_str());
+      if (const ShownTexts* shown = Shown(static_cast<int>(header->idFrom) - kFirstCommand)) {
+        info->lpszText = const_cast<wchar_t*>(shown->hint.c_str());
         info->hinst = nullptr;
         handled = true;
       }
@@ -119,7 +91,29 @@ class ToolbarWindow : public ControlWindow {
     return 0;
   }
 
+ protected:
+  void ShowEntry(int position, const detail::ToolbarEntry& entry, bool enabled) override {
+    shown_.push_back({WideFromGbk(entry.caption), WideFromGbk(entry.hint)});
+    TBBUTTON button{};
+    button.idCommand = CommandOf(position);
+    if (entry.separator) {
+      button.iBitmap = Scale(6);
+      button.fsStyle = BTNS_SEP;
+    } else {
+      button.iBitmap =
+          entry.picture >= 0 && entry.picture < kPictureCount ? entry.picture : I_IMAGENONE;
+      button.fsState = enabled ? TBSTATE_ENABLED : 0;
+      button.fsStyle = BTNS_BUTTON | BTNS_AUTOSIZE | BTNS_SHOWTEXT;
+      button.iString = reinterpret_cast<INT_PTR>(shown_.back().caption.c_str());
+    }
+    Queue(button);
+  }
+
  private:
+  const ShownTexts* Shown(int position) const {
+    return IsButton(position) ? &shown_[position] : nullptr;
+  }
+
   // Adds the button at once when the bar is on screen, else at the latest
   // when it shows or is asked about its buttons.
   void Queue(const TBBUTTON& button) {
@@ -127,7 +121,7 @@ class ToolbarWindow : public ControlWindow {
     if (IsWindowVisible(hwnd)) AddQueued();
   }
 
-  std::deque<ToolbarEntry> entries_;  // stable addresses: the bar keeps caption pointers
+  std::deque<ShownTexts> shown_;  // by position; stable addresses for the bar
   std::vector<TBBUTTON> queued_;
   HIMAGELIST images_ = nullptr;
 };
@@ -143,23 +137,10 @@ std::unique_ptr<ControlWindow> NewToolbarWindow(HWND parent, const RECT& place, 
 using win32::ToolbarWindow;
 using win32::WithWidget;
 
-void Toolbar::AddButton(const Text& caption, const Text& hint, int picture, bool enabled) {
-  WithWidget<ToolbarWindow>(core_,
-                            [&](ToolbarWindow& t) { t.Add(caption, hint, picture, enabled); });
-}
-
-void Toolbar::AddSeparator() {
-  WithWidget<ToolbarWindow>(core_, [](ToolbarWindow& t) { t.AddSeparatorEntry(); });
-}
-
-int Toolbar::PositionCount() const {
-  return WithWidget<ToolbarWindow>(core_, 0, [](ToolbarWindow& t) { return t.Count(); });
-}
-
 void Toolbar::SetButtonEnabled(int position, bool enabled) {
   WithWidget<ToolbarWindow>(core_, [&](ToolbarWindow& t) {
     t.AddQueued();
-    if (auto* entry = t.Entry(position); entry && !entry->separator)
+    if (t.IsButton(position))
       SendMessageW(t.hwnd, TB_ENABLEBUTTON, t.CommandOf(position), MAKELONG(enabled, 0));
   });
 }
@@ -167,31 +148,6 @@ void Toolbar::SetButtonEnabled(int position, bool enabled) {
 bool Toolbar::IsButtonEnabled(int position) const {
   return WithWidget<ToolbarWindow>(core_, false,
                                    [&](ToolbarWindow& t) { return t.Enabled(position); });
-}
-
-Text Toolbar::ButtonCaption(int position) const {
-  return WithWidget<ToolbarWindow>(core_, Text(), [&](ToolbarWindow& t) {
-    auto* entry = t.Entry(position);
-    return entry ? entry->caption : Text();
-  });
-}
-
-Text Toolbar::ButtonHint(int position) const {
-  return WithWidget<ToolbarWindow>(core_, Text(), [&](ToolbarWindow& t) {
-    auto* entry = t.Entry(position);
-    return entry ? entry->hint : Text();
-  });
-}
-
-int Toolbar::ButtonPicture(int position) const {
-  return WithWidget<ToolbarWindow>(core_, -1, [&](ToolbarWindow& t) {
-    auto* entry = t.Entry(position);
-    return entry ? entry->picture : -1;
-  });
-}
-
-void Toolbar::OnClicked(std::function<void(int position)> handler) {
-  win32::SetHandler(core_, &detail::ControlCore::onIntEvent, std::move(handler));
 }
 
 void Toolbar::UserClick(int position) {

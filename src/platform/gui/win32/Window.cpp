@@ -1,20 +1,20 @@
-// Top-level windows built from their control tables. The window procedure
-// hands each control's WM_COMMAND, WM_NOTIFY, scroll, colour and drawing
-// messages on to the control concerned.
+// The Win32 side of the top-level windows (NativeWindow.h). The window
+// procedure hands each control's WM_COMMAND, WM_NOTIFY, scroll, colour and
+// drawing messages on to the control concerned.
 #include <windows.h>
 // after windows.h, which it needs
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "platform/gui/ControlKinds.h"
-#include "platform/gui/Gui.h"
+#include "platform/gui/NativeWindow.h"
+#include "platform/gui/WindowRegistry.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
+#include "platform/gui/win32/Loop.h"
 #include "platform/gui/win32/Metrics.h"
 #include "platform/gui/win32/Pictures.h"
 #include "platform/gui/win32/WideTexts.h"
-#include "platform/gui/win32/WindowRegistry.h"
 
 namespace gui {
 namespace win32 {
@@ -27,12 +27,19 @@ constexpr DWORD kFramedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIP
 constexpr int kMargin = 5;
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
 
-void CloseWindow(const std::shared_ptr<WindowCore>& window);
-
 // The window procedure's way to its core: a reference the window holds
 // while it exists (like a widget holding its core).
 std::shared_ptr<WindowCore>* Holder(HWND hwnd) {
   return reinterpret_cast<std::shared_ptr<WindowCore>*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+ControlWindow* WindowOf(const detail::ControlCore& control) {
+  return dynamic_cast<ControlWindow*>(control.view);
+}
+
+void TellParentResized(const WindowCore& window, int width, int height) {
+  for (const auto& control : window.controls)
+    if (ControlWindow* w = WindowOf(*control)) w->ParentResized(width, height);
 }
 
 LRESULT Routed(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
@@ -88,12 +95,10 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   switch (message) {
     case WM_CLOSE:
       // The frame's close box: the window closes our way (closed event first).
-      if (auto* holder = Holder(hwnd)) CloseWindow(*holder);
+      if (auto* holder = Holder(hwnd)) detail::CloseWindow(*holder);
       return 0;
     case WM_SIZE:
-      if (auto* holder = Holder(hwnd))
-        for (const auto& control : (*holder)->controls)
-          if (control->widget) control->widget->ParentResized(LOWORD(lParam), HIWORD(lParam));
+      if (auto* holder = Holder(hwnd)) TellParentResized(**holder, LOWORD(lParam), HIWORD(lParam));
       return 0;
     case WM_NCDESTROY:
       // Dropped later: code further up the stack may still use the core.
@@ -127,48 +132,10 @@ void RegisterWindowClass() {
   registered = RegisterClassExW(&windowClass) != 0;
 }
 
-void EnableAgain(WindowCore& window) {
+void EnableAgain(detail::NativeWindow& window) {
   for (HWND other : window.disabledWhileModal)
     if (IsWindow(other)) EnableWindow(other, TRUE);
   window.disabledWhileModal.clear();
-}
-
-void CloseWindow(const std::shared_ptr<WindowCore>& window) {
-  if (!window->alive.load() || window->closing) return;
-  window->closing = true;
-  // Owned windows go before their owner, as they would on Windows.
-  for (const auto& other : LiveWindows())
-    if (other->owner.lock() == window) CloseWindow(other);
-  auto closed = window->onClosed;
-  if (closed) closed();
-  MarkClosed(*window);
-  // The owner comes back before this window goes, so that it gets the focus.
-  EnableAgain(*window);
-  if (window->hwnd) {
-    HWND owner = GetWindow(window->hwnd, GW_OWNER);
-    const bool wasActive = GetActiveWindow() == window->hwnd;
-    ShowWindow(window->hwnd, SW_HIDE);
-    if (owner && wasActive) SetActiveWindow(owner);
-    DestroyWindow(window->hwnd);
-  }
-  EndLoopIfNoWindowIsOpen();
-}
-
-// Adopts the owner (first showing only) and runs the created event.
-// False when the window did not survive its created event.
-bool PrepareShowing(const std::shared_ptr<WindowCore>& window, const Window* owner) {
-  if (!window->shown && owner && owner->Core() && owner->Core()->alive.load() &&
-      owner->Core()->hwnd && owner->Core() != window) {
-    SetWindowLongPtrW(window->hwnd, GWLP_HWNDPARENT,
-                      reinterpret_cast<LONG_PTR>(owner->Core()->hwnd));
-    window->owner = owner->Core();
-  }
-  if (!window->createdRan) {
-    window->createdRan = true;
-    auto created = window->onCreated;
-    if (created) created();
-  }
-  return window->alive.load() && window->hwnd;
 }
 
 void RaiseAndActivate(HWND hwnd) {
@@ -177,182 +144,139 @@ void RaiseAndActivate(HWND hwnd) {
   SetActiveWindow(hwnd);
 }
 
-void Appear(const std::shared_ptr<WindowCore>& window) {
-  window->shown = true;
-  for (const auto& control : window->controls)
-    if (control->widget) control->widget->BeforeShowing();
-  const bool wasVisible = IsWindowVisible(window->hwnd);
-  ShowWindow(window->hwnd, SW_SHOW);
-  RaiseAndActivate(window->hwnd);
-  // The first control that takes the focus gets it, as in a dialog.
-  if (!wasVisible) {
-    HWND focus = GetFocus();
-    if (!focus || !IsChild(window->hwnd, focus)) {
-      if (HWND first = GetNextDlgTabItem(window->hwnd, nullptr, FALSE)) SetFocus(first);
-    }
-  }
+}  // namespace
+
+bool IsOurWindow(HWND hwnd) {
+  for (const auto& window : detail::LiveWindows())
+    if (HwndOf(*window) == hwnd) return true;
+  return false;
+}
+
+}  // namespace win32
+
+namespace detail {
+
+using win32::HwndOf;
+
+bool MakeNativeWindow(const std::shared_ptr<WindowCore>& window, const WindowSpec& table) {
+  win32::RegisterWindowClass();
+  HWND hwnd = CreateWindowExW(
+      0, win32::kWindowClass, win32::WideFromGbk(table.title).c_str(), win32::kFramedStyle,
+      win32::Scale(table.left), win32::Scale(table.top), win32::Scale(table.width),
+      win32::Scale(table.height), nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!hwnd) return false;
+  window->native = std::make_shared<NativeWindow>();
+  window->native->hwnd = hwnd;
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA,
+                    reinterpret_cast<LONG_PTR>(new std::shared_ptr<WindowCore>(window)));
+  return true;
+}
+
+bool MakeNativeControl(WindowCore& window, const std::shared_ptr<ControlCore>& control,
+                       const ControlSpec& row) {
+  using win32::Scale;
+  const RECT place{Scale(row.left), Scale(row.top), Scale(row.left + row.width),
+                   Scale(row.top + row.height)};
+  const int id = win32::kFirstControlId + static_cast<int>(window.controls.size());
+  auto view = win32::CreateControlWindow(row.kind, HwndOf(window), place, id);
+  if (!view || !view->hwnd) return false;
+  view->core = control;
+  view->Placed(place.right - place.left, place.bottom - place.top);
+  control->view = view.get();
+  control->heldView = std::move(view);
+  return true;
 }
 
 // The size a table gives is the outer size of a framed window; nothing of
 // the table may be cut off by a frame that is thicker here.
-void FitToTable(WindowCore& core, const WindowSpec& table, int right, int bottom,
-                ControlWindow* statusBar) {
+void FitNativeWindow(WindowCore& window, const WindowSpec& table, const TableExtent& extent) {
+  using win32::Scale;
+  HWND hwnd = HwndOf(window);
   RECT frame{0, 0, 0, 0};
-  AdjustWindowRectEx(&frame, kFramedStyle, FALSE, 0);
+  AdjustWindowRectEx(&frame, win32::kFramedStyle, FALSE, 0);
   const int frameWidth = frame.right - frame.left;
   const int frameHeight = frame.bottom - frame.top;
-  const int clientWidth = std::max(Scale(table.width) - frameWidth, right + Scale(kMargin));
-  int clientHeight = std::max(Scale(table.height) - frameHeight, bottom + Scale(kMargin));
-  if (statusBar) {
+  const int right = Scale(extent.right), bottom = Scale(extent.bottom);
+  const int clientWidth = std::max(Scale(table.width) - frameWidth, right + Scale(win32::kMargin));
+  int clientHeight = std::max(Scale(table.height) - frameHeight, bottom + Scale(win32::kMargin));
+  for (const auto& control : window.controls) {
+    if (control->kind != ControlKind::StatusBar) continue;
     RECT bar{};
-    GetWindowRect(statusBar->hwnd, &bar);
+    GetWindowRect(win32::WindowOf(*control)->hwnd, &bar);
     clientHeight = std::max(clientHeight, bottom + static_cast<int>(bar.bottom - bar.top));
+    break;
   }
-  SetWindowPos(core.hwnd, nullptr, Scale(table.left), Scale(table.top), clientWidth + frameWidth,
+  SetWindowPos(hwnd, nullptr, Scale(table.left), Scale(table.top), clientWidth + frameWidth,
                clientHeight + frameHeight, SWP_NOZORDER | SWP_NOACTIVATE);
   // The status bar docks itself below, across the whole width.
   RECT client{};
-  GetClientRect(core.hwnd, &client);
-  for (const auto& control : core.controls)
-    if (control->widget) control->widget->ParentResized(client.right, client.bottom);
+  GetClientRect(hwnd, &client);
+  win32::TellParentResized(window, client.right, client.bottom);
 }
 
-}  // namespace
-}  // namespace win32
+bool HasNativeWindow(const WindowCore& window) {
+  return HwndOf(window) != nullptr;
+}
 
-using win32::CallOnGui;
+void AdoptOwner(WindowCore& window, const WindowCore& owner) {
+  SetWindowLongPtrW(HwndOf(window), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(HwndOf(owner)));
+}
 
-Window::Window(const WindowSpec& table) {
-  CallOnGui([&] {
-    win32::RegisterWindowClass();
-    auto core = std::make_shared<detail::WindowCore>();
-    core->title = table.title;
-    core->hwnd = CreateWindowExW(
-        0, win32::kWindowClass, win32::WideFromGbk(table.title).c_str(), win32::kFramedStyle,
-        win32::Scale(table.left), win32::Scale(table.top), win32::Scale(table.width),
-        win32::Scale(table.height), nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (!core->hwnd) return;
-    SetWindowLongPtrW(core->hwnd, GWLP_USERDATA,
-                      reinterpret_cast<LONG_PTR>(new std::shared_ptr<detail::WindowCore>(core)));
-    int right = 0, bottom = 0, id = win32::kFirstControlId;
-    win32::ControlWindow* statusBar = nullptr;
-    for (const ControlSpec& controlSpec : table.controls) {
-      const RECT place{win32::Scale(controlSpec.left), win32::Scale(controlSpec.top),
-                       win32::Scale(controlSpec.left + controlSpec.width),
-                       win32::Scale(controlSpec.top + controlSpec.height)};
-      auto widget = win32::CreateControlWindow(controlSpec.kind, core->hwnd, place, id++);
-      if (!widget || !widget->hwnd) continue;
-      auto control = std::make_shared<detail::ControlCore>();
-      control->kind = controlSpec.kind;
-      control->name = controlSpec.name;
-      widget->core = control;
-      widget->Placed(place.right - place.left, place.bottom - place.top);
-      if (!controlSpec.text.empty()) widget->SetTextValue(controlSpec.text);
-      control->widget = std::move(widget);
-      core->controls.push_back(control);
-      if (controlSpec.kind == ControlKind::StatusBar && !statusBar) {
-        statusBar = control->widget.get();  // docked below, as Windows does
-        continue;
-      }
-      right = std::max(right, static_cast<int>(place.right));
-      bottom = std::max(bottom, static_cast<int>(place.bottom));
+void ShowNativeWindow(WindowCore& window) {
+  HWND hwnd = HwndOf(window);
+  const bool wasVisible = IsWindowVisible(hwnd);
+  ShowWindow(hwnd, SW_SHOW);
+  win32::RaiseAndActivate(hwnd);
+  // The first control that takes the focus gets it, as in a dialog.
+  if (!wasVisible) {
+    HWND focus = GetFocus();
+    if (!focus || !IsChild(hwnd, focus)) {
+      if (HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE)) SetFocus(first);
     }
-    win32::FitToTable(*core, table, right, bottom, statusBar);
-    win32::RegisterWindow(core);
-    core_ = core;
-  });
+  }
 }
 
-bool Window::IsOpen() const {
-  return core_ && core_->alive.load();
+void RunModal(const std::shared_ptr<WindowCore>& window) {
+  NativeWindow& native = *window->native;
+  if (auto ownerCore = window->owner.lock()) {
+    if (IsWindowEnabled(HwndOf(*ownerCore)))
+      native.disabledWhileModal.push_back(HwndOf(*ownerCore));
+  } else {
+    for (const auto& other : LiveWindows())
+      if (other != window && IsWindowEnabled(HwndOf(*other)))
+        native.disabledWhileModal.push_back(HwndOf(*other));
+  }
+  for (HWND other : native.disabledWhileModal) EnableWindow(other, FALSE);
+  Appear(*window);
+  while (window->alive.load() && !win32::ExitRequested()) win32::PumpOrWait();
+  win32::EnableAgain(native);
 }
 
-Text Window::Title() const {
-  return core_ ? core_->title : Text();
+void CloseNativeWindow(WindowCore& window) {
+  // The owner comes back before this window goes, so that it gets the focus.
+  win32::EnableAgain(*window.native);
+  if (HWND hwnd = HwndOf(window)) {
+    HWND owner = GetWindow(hwnd, GW_OWNER);
+    const bool wasActive = GetActiveWindow() == hwnd;
+    ShowWindow(hwnd, SW_HIDE);
+    if (owner && wasActive) SetActiveWindow(owner);
+    DestroyWindow(hwnd);
+  }
 }
 
-void Window::OnCreated(std::function<void()> handler) {
-  CallOnGui([&] {
-    if (IsOpen()) core_->onCreated = std::move(handler);
-  });
+void RaiseNativeWindow(WindowCore& window) {
+  win32::RaiseAndActivate(HwndOf(window));
 }
 
-void Window::OnClosed(std::function<void()> handler) {
-  CallOnGui([&] {
-    if (IsOpen()) core_->onClosed = std::move(handler);
-  });
+bool IsNativeWindowActive(const WindowCore& window) {
+  return HwndOf(window) && GetActiveWindow() == HwndOf(window);
 }
 
-void Window::Show(const Window* owner) {
-  CallOnGui([&] {
-    if (!IsOpen() || !core_->hwnd) return;
-    auto window = core_;
-    if (win32::PrepareShowing(window, owner)) win32::Appear(window);
-  });
+// Owned windows go with their owners: destroy the later ones first.
+void DestroyNativeWindows(const std::vector<std::shared_ptr<WindowCore>>& windows) {
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (HWND hwnd = HwndOf(**it); hwnd && IsWindow(hwnd)) DestroyWindow(hwnd);
 }
 
-// Modal over its owner, or over every window when it has none.
-void Window::ShowModal(const Window* owner) {
-  CallOnGui([&] {
-    if (!IsOpen() || !core_->hwnd) return;
-    auto window = core_;
-    if (!win32::PrepareShowing(window, owner)) return;
-    if (auto ownerCore = window->owner.lock()) {
-      if (IsWindowEnabled(ownerCore->hwnd)) window->disabledWhileModal.push_back(ownerCore->hwnd);
-    } else {
-      for (const auto& other : win32::LiveWindows())
-        if (other != window && IsWindowEnabled(other->hwnd))
-          window->disabledWhileModal.push_back(other->hwnd);
-    }
-    for (HWND other : window->disabledWhileModal) EnableWindow(other, FALSE);
-    win32::Appear(window);
-    while (window->alive.load() && !win32::ExitRequested()) win32::PumpOrWait();
-    win32::EnableAgain(*window);
-  });
-}
-
-void Window::Close() {
-  CallOnGui([&] {
-    if (IsOpen()) win32::CloseWindow(core_);
-  });
-}
-
-void Window::BringToFront() {
-  CallOnGui([&] {
-    if (!IsOpen() || !core_->hwnd) return;
-    win32::RaiseAndActivate(core_->hwnd);
-  });
-}
-
-bool Window::IsActive() const {
-  bool active = false;
-  CallOnGui([&] { active = IsOpen() && core_->hwnd && GetActiveWindow() == core_->hwnd; });
-  return active;
-}
-
-template <class T>
-T Window::Get(const Text& name) const {
-  if (!core_) return T();
-  // The table never changes once the window is built.
-  for (const auto& control : core_->controls)
-    if (control->name == name && IsOfKind<T>(control->kind)) return T(control);
-  return T();
-}
-
-template Control Window::Get<Control>(const Text&) const;
-template Toolbar Window::Get<Toolbar>(const Text&) const;
-template Grid Window::Get<Grid>(const Text&) const;
-template ListBox Window::Get<ListBox>(const Text&) const;
-template EditBox Window::Get<EditBox>(const Text&) const;
-template IPv4Box Window::Get<IPv4Box>(const Text&) const;
-template ComboBox Window::Get<ComboBox>(const Text&) const;
-template CheckBox Window::Get<CheckBox>(const Text&) const;
-template Button Window::Get<Button>(const Text&) const;
-template Label Window::Get<Label>(const Text&) const;
-template Slider Window::Get<Slider>(const Text&) const;
-template ProgressBar Window::Get<ProgressBar>(const Text&) const;
-template StatusBar Window::Get<StatusBar>(const Text&) const;
-template PictureBox Window::Get<PictureBox>(const Text&) const;
-template Shape Window::Get<Shape>(const Text&) const;
-
+}  // namespace detail
 }  // namespace gui

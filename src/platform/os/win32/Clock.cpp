@@ -10,4 +10,11 @@ TimeOfDay LocalTimeOfDay() {
   return TimeOfDay{now.wHour, now.wMinute, now.wSecond};
 }
 
+LocalDateTime LocalNow() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return LocalDateTime{now.wYear,   now.wMonth,  now.wDay,         now.wHour,
+                       now.wMinute, now.wSecond, now.wMilliseconds};
+}
+
 }  // namespace os
