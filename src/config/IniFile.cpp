@@ -84,3 +84,11 @@ Text IniFile::FilePath() const {
 const Text& IniFile::PathFor(const std::optional<Text>& file) const {
   return file ? *file : filePath_;
 }
+
+IniReadBatch::IniReadBatch() {
+  os::ProfileBeginReadBatch();
+}
+
+IniReadBatch::~IniReadBatch() {
+  os::ProfileEndReadBatch();
+}

@@ -51,3 +51,15 @@ class IniFile {
 
   Text filePath_;
 };
+
+// The reads of one load: while an object of this class lives, the reads of
+// this thread (through any IniFile) take each file as the first of them read
+// it, so that reading many keys reads the file once and sees one version of
+// it. A write or deletion on this thread is seen by the reads after it.
+class IniReadBatch {
+ public:
+  IniReadBatch();
+  ~IniReadBatch();
+  IniReadBatch(const IniReadBatch&) = delete;
+  IniReadBatch& operator=(const IniReadBatch&) = delete;
+};

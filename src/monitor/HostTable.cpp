@@ -6,24 +6,11 @@
 #include "process/ActivityLog.h"
 #include "process/AppState.h"
 
-gui::Grid HostTableGrid() {
-  return mainControls.hostTable;
-}
+namespace {
 
-void LoadHostTable() {
-  LayoutGrid(HostTableGrid(), kHostTableSpec);
-  // The rows are gone, and their statistics and histories with them.
-  HostTableRecords().Clear();
-  std::vector<Text> aliases = TextSplit(configFile->KeyNames("list"), "\r\n");
-  if (!aliases.empty()) {
-    LogMessage("载入主机列表……");
-    for (const Text& alias : aliases) AppendHostRow(alias, configFile->ReadText("list", alias));
-  }
-  pingDelayMs = configFile->ReadInt("config", "speed", 500);
-}
-
-void AppendHostRow(const Text& alias, const Text& host) {
-  gui::Grid grid = HostTableGrid();
+// Appends the row of one host and gives its row number; its cells are not
+// aligned yet.
+int AppendHostCells(gui::Grid& grid, const Text& alias, const Text& host) {
   int r = grid.RowCount();
   grid.AppendRow(IntegerToText(r));
   grid.SetCellText(r, 1, alias);
@@ -34,8 +21,44 @@ void AppendHostRow(const Text& alias, const Text& host) {
     grid.SetCellText(r, 2, host);
     grid.SetCellText(r, 5, "假");
   }
+  return r;
+}
+
+// The number and the counter columns are centred from the header down.
+void CentreRowsUpTo(gui::Grid& grid, int r) {
   grid.SetAlignment(0, 0, r, 0, gui::Align::Center);
   grid.SetAlignment(0, 5, r, 8, gui::Align::Center);
+}
+
+}  // namespace
+
+gui::Grid HostTableGrid() {
+  return mainControls.hostTable;
+}
+
+void LoadHostTable() {
+  gui::Grid grid = HostTableGrid();
+  LayoutGrid(grid, kHostTableSpec);
+  // The rows are gone, and their statistics and histories with them.
+  HostTableRecords().Clear();
+  // One reading of config.ini for all its keys, however many hosts it holds.
+  IniReadBatch oneReading;
+  std::vector<Text> aliases = TextSplit(configFile->KeyNames("list"), "\r\n");
+  if (!aliases.empty()) {
+    LogMessage("载入主机列表……");
+    int r = 0;
+    for (const Text& alias : aliases)
+      r = AppendHostCells(grid, alias, configFile->ReadText("list", alias));
+    // Once for all rows: the same rectangles as centring each row as it
+    // comes, since every one of those runs from the header to the row.
+    CentreRowsUpTo(grid, r);
+  }
+  pingDelayMs = configFile->ReadInt("config", "speed", 500);
+}
+
+void AppendHostRow(const Text& alias, const Text& host) {
+  gui::Grid grid = HostTableGrid();
+  CentreRowsUpTo(grid, AppendHostCells(grid, alias, host));
 }
 
 bool IsIPv4Literal(const Text& text) {

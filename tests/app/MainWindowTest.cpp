@@ -101,6 +101,33 @@ TEST_F(MainWindowTest, LoadsSavedHostsInFileOrder) {
   EXPECT_EQ(pingDelayMs, 250);
 }
 
+// Column 0 and columns 5 to 8 are centred from the header down to the last
+// row, the others left: after a load, after a host added to it, after a
+// reload, and with no saved host at all.
+TEST_F(MainWindowTest, NumberAndCounterColumnsAreCentredOnEveryRow) {
+  auto expectAlignedRows = [&](int rows, const char* when) {
+    ASSERT_EQ(HostGrid().RowCount(), rows) << when;
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c <= 8; ++c) {
+        const bool centred = c == 0 || c >= 5;
+        EXPECT_EQ(HostGrid().CellAlignment(r, c), centred ? gui::Align::Center : gui::Align::Left)
+            << when << ": row " << r << ", column " << c;
+      }
+    }
+  };
+  WriteConfig("[list]\r\na=10.0.0.1\r\nb=nas01\r\nc=10.0.0.3\r\n");
+  OpenMainWindow();
+  expectAlignedRows(4, "loaded");
+  AppendHostRow("d", "10.0.0.4");
+  expectAlignedRows(5, "added");
+  Toolbar().UserClick(kReloadButton);
+  expectAlignedRows(4, "reloaded");
+  WriteConfig("[config]\r\nspeed=500\r\n");
+  Toolbar().UserClick(kReloadButton);
+  ASSERT_EQ(HostGrid().RowCount(), 1);
+  for (int c = 0; c <= 8; ++c) EXPECT_EQ(HostGrid().CellAlignment(0, c), gui::Align::Left) << c;
+}
+
 TEST(HostTableRules, IsIPv4Literal) {
   struct Case {
     Text text;

@@ -63,15 +63,37 @@ ParsedFiles& Parsed() {
   return files;
 }
 
+// The files the reads of this thread's open batch have taken.
+struct ReadBatch {
+  int depth = 0;
+  std::map<std::string, std::shared_ptr<const ProfileText>> files;
+};
+
+ReadBatch& ThisThreadsBatch() {
+  thread_local ReadBatch batch;
+  return batch;
+}
+
 std::shared_ptr<const ProfileText> Load(const Text& file) {
-  return Parsed().Get(NativePath(file));
+  std::string path = NativePath(file);
+  ReadBatch& batch = ThisThreadsBatch();
+  if (batch.depth == 0) return Parsed().Get(path);
+  std::shared_ptr<const ProfileText>& text = batch.files[path];
+  if (!text) text = Parsed().Get(path);
+  return text;
+}
+
+// A change of the file is read again by the next read.
+void Forget(const std::string& path) {
+  Parsed().Drop(path);
+  ThisThreadsBatch().files.erase(path);
 }
 
 // Reads the file, applies the change and writes the result back when it
 // differs. A file that exists but cannot be read is never overwritten.
 bool Edit(const Text& file, const std::function<bool(ProfileText&)>& change) {
   std::string path = NativePath(file);
-  Parsed().Drop(path);
+  Forget(path);
   Text old;
   FileRead read = ReadWholeFile(path, old);
   if (read == FileRead::Failed) return false;
@@ -82,7 +104,7 @@ bool Edit(const Text& file, const std::function<bool(ProfileText&)>& change) {
   // Temporary files of earlier writers that were killed go now.
   ProfileRemoveStrayTemporaries(file);
   bool written = ReplaceWholeFile(path, updated);
-  Parsed().Drop(path);
+  Forget(path);
   return written;
 }
 
@@ -138,6 +160,15 @@ std::vector<Text> ProfileSectionNames(const Text& file) {
 
 std::vector<Text> ProfileKeyNames(const Text& section, const Text& file) {
   return Load(file)->KeyNames(section);
+}
+
+void ProfileBeginReadBatch() {
+  ++ThisThreadsBatch().depth;
+}
+
+void ProfileEndReadBatch() {
+  ReadBatch& batch = ThisThreadsBatch();
+  if (batch.depth > 0 && --batch.depth == 0) batch.files.clear();
 }
 
 void ProfileRemoveStrayTemporaries(const Text& file) {

@@ -45,6 +45,15 @@ int ProfileReadInt(const Text& section, const Text& key, int defaultValue, const
 std::vector<Text> ProfileSectionNames(const Text& file);
 std::vector<Text> ProfileKeyNames(const Text& section, const Text& file);
 
+// The reads of one load: from ProfileBeginReadBatch to its ProfileEndReadBatch
+// (they nest), the reads of this thread take each file as the first of them
+// read it, so that a load of many keys reads, checks and parses the file once
+// and sees one version of it throughout. A write, key deletion or section
+// deletion on this thread drops its file, so later reads of the batch see
+// the change. Other threads and processes are not affected.
+void ProfileBeginReadBatch();
+void ProfileEndReadBatch();
+
 // Removes the temporary files that writes of the file left beside it when
 // their writer was killed; that of a write still in flight stays. Every write
 // does this first; the program also does it once at start, so that a write

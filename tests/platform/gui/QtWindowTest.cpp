@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -43,6 +44,37 @@ TEST(QtWindows, AreBuiltFromTheirTableWithNamedControlsAndRoomForThem) {
   EXPECT_EQ(sizes.size(), 8);
   EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(128, 128)));
   EXPECT_EQ(QApplication::font().pointSize(), 9);
+  window.Close();
+}
+
+// A caption keeps the size its table gives it: a text that the font makes
+// wider than that is drawn condensed, whole, instead of growing the label
+// over its neighbour. A bar ending the text shows whether the text is whole:
+// the rightmost ink is a tall line.
+TEST(QtWindows, CaptionsKeepTheirSizeAndShowTheirWholeText) {
+  Window window(test::EveryControlSpec());
+  window.Show();
+  Label label = window.Get<Label>("透明标签1");
+  QWidget* widget = TopLevel(window)->findChild<QWidget*>(QStringLiteral(u"透明标签1"));
+  ASSERT_NE(widget, nullptr);
+  for (const Text text : {"开始IP地址：", "IP", "开始IP地址：|"}) {
+    label.SetText(text);
+    EXPECT_EQ(widget->geometry(), QRect(110, 250, 64, 18)) << text;
+  }
+  const QImage image = widget->grab().toImage();
+  auto dark = [&](int x, int y) {
+    const QRgb pixel = image.pixel(x, y);
+    return qAlpha(pixel) > 100 && qGray(pixel) < 200;  // thin strokes are grey
+  };
+  int right = -1;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (dark(x, y)) right = x;
+  ASSERT_GE(right, 0) << "nothing drawn";
+  int tall = 0;
+  for (int y = 0; y < image.height(); ++y)
+    if (dark(right, y) || (right > 0 && dark(right - 1, y))) ++tall;
+  EXPECT_GE(tall, 8) << "the text's end is cut off";
   window.Close();
 }
 

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -352,6 +353,55 @@ TEST(Win32Windows, ListHeadersFollowTheHeaderRowAndTheWidths) {
   window.Close();
 }
 
+// The list takes the number of rows when it next handles a message, not at
+// each change: whatever it is asked, and the scroll bar it shows once the
+// window has pumped its events, covers every row, however the rows came.
+TEST(Win32Windows, ListItemsAndScrollBarFollowTheRows) {
+  Window window(test::EveryControlSpec());
+  Grid grid = window.Get<Grid>("高级表格1");
+  HWND list = ControlWindowOf(window, "高级表格1");
+  grid.SetColumnCount(2);
+  for (int r = 1; r <= 300; ++r) grid.AppendRow(std::to_string(r));  // before the window shows
+  window.Show();
+  struct Step {
+    const char* change;
+    std::function<void()> make;
+    int rows;  // data rows afterwards
+    Text lastNumber;
+  };
+  const Step steps[] = {
+      {"appended before showing", [] {}, 300, "300"},
+      {"appended while shown",
+       [&] {
+         for (int r = 301; r <= 500; ++r) grid.AppendRow(std::to_string(r));
+       },
+       500, "500"},
+      {"row deleted", [&] { grid.DeleteRow(1); }, 499, "500"},
+      {"rows cut", [&] { grid.SetRowCount(101); }, 100, "101"},
+      {"rows added empty", [&] { grid.SetRowCount(201); }, 200, ""},
+  };
+  for (const Step& step : steps) {
+    step.make();
+    WaitWithEvents(150);  // the list's next paint
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_RANGE;
+    ASSERT_TRUE(GetScrollInfo(list, SB_VERT, &bar)) << step.change;
+    EXPECT_EQ(bar.nMax, step.rows - 1) << step.change;
+    EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), step.rows) << step.change;
+    wchar_t text[16] = {};
+    LVITEMW item{};
+    item.pszText = text;
+    item.cchTextMax = 16;
+    SendMessageW(list, LVM_GETITEMTEXTW, step.rows - 1, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(Gbk(text), step.lastNumber) << step.change;
+  }
+  // Asked at once, before any paint: the count is already the rows'.
+  grid.SetRowCount(1001);
+  EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 1000);
+  window.Close();
+}
+
 // How far the ink of what is drawn in a rectangle of a printed control
 // stands from the rectangle's left and right sides; nothing when nothing
 // dark is drawn there. The rectangle's frame lines are left out.
@@ -432,6 +482,42 @@ TEST(Win32Windows, FirstColumnShowsItsAlignmentInTheHeaderAndTheCells) {
       }
     }
   }
+  window.Close();
+}
+
+// A caption keeps the size its table gives it: a text that the font makes
+// wider than that is drawn condensed, whole, instead of growing the label
+// over its neighbour. A bar ending the text shows whether the text is whole:
+// the rightmost ink is a tall line.
+TEST(Win32Windows, CaptionsKeepTheirSizeAndShowTheirWholeText) {
+  Window window(test::EveryControlSpec());
+  window.Show();
+  Label label = window.Get<Label>("透明标签1");  // 64 x 18
+  HWND hwnd = ControlWindowOf(window, "透明标签1");
+  for (const Text text : {"开始IP地址：", "IP", "开始IP地址：|"}) {
+    label.SetText(text);
+    RECT place{};
+    GetWindowRect(hwnd, &place);
+    EXPECT_EQ(place.right - place.left, Scaled(64)) << text;
+    EXPECT_EQ(place.bottom - place.top, Scaled(18)) << text;
+  }
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const std::vector<COLORREF> pixels = Printed(hwnd);
+  auto dark = [&](int x, int y) {
+    const COLORREF pixel = pixels[y * client.right + x];
+    return GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) <
+           3 * 200;  // thin strokes are grey
+  };
+  int right = -1;
+  for (int x = 0; x < client.right; ++x)
+    for (int y = 0; y < client.bottom; ++y)
+      if (dark(x, y)) right = x;
+  ASSERT_GE(right, 0) << "nothing drawn";
+  int tall = 0;
+  for (int y = 0; y < client.bottom; ++y)
+    if (dark(right, y) || (right > 0 && dark(right - 1, y))) ++tall;
+  EXPECT_GE(tall, Scaled(8)) << "the text's end is cut off";
   window.Close();
 }
 

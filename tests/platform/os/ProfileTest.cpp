@@ -13,6 +13,8 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -430,6 +432,74 @@ TEST_F(ProfileTest, ReadsFollowEveryChangeOfTheFile) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(os::ProfileReadInt("config", "speed", 0, path_), 55);
   EXPECT_TRUE(os::ProfileWriteString("config", "speed", "66", path_));
   EXPECT_EQ(os::ProfileReadInt("config", "speed", 0, path_), 66);
+}
+
+// The reads of a batch take the file as its first read found it, so that a
+// load sees one version of it; what this thread writes or deletes in the
+// meantime is seen at once, and every change is seen once the batch ends.
+TEST_F(ProfileTest, ReadsOfABatchSeeOneVersionAndTheirOwnChanges) {
+  struct Case {
+    const char* change;
+    std::function<void(const std::string& path)> make;
+    std::optional<std::string> inBatch, after;  // "nas" read back
+    std::vector<std::string> keysInBatch;
+  };
+  const Case cases[] = {
+      {"rewritten by hand",
+       [](const std::string& path) {
+         std::ofstream(path, std::ios::binary) << "[list]\r\nnas=10.0.0.99\r\nnew=1\r\n";
+       },
+       "10.0.0.20",
+       "10.0.0.99",
+       {"gateway", "nas"}},
+      {"removed by hand",
+       [](const std::string& path) { fs::remove(path); },
+       "10.0.0.20",
+       std::nullopt,
+       {"gateway", "nas"}},
+      {"written here",
+       [](const std::string& path) { os::ProfileWriteString("list", "NAS", "10.0.0.21", path); },
+       "10.0.0.21",
+       "10.0.0.21",
+       {"gateway", "nas"}},
+      {"key added here",
+       [](const std::string& path) { os::ProfileWriteString("list", "printer", "p", path); },
+       "10.0.0.20",
+       "10.0.0.20",
+       {"gateway", "nas", "printer"}},
+      {"key deleted here",
+       [](const std::string& path) { os::ProfileDeleteKey("list", "nas", path); },
+       std::nullopt,
+       std::nullopt,
+       {"gateway"}},
+      {"section deleted here",
+       [](const std::string& path) { os::ProfileDeleteSection("list", path); },
+       std::nullopt,
+       std::nullopt,
+       {}},
+      {"changed by hand, then read on another thread",
+       [](const std::string& path) {
+         std::ofstream(path, std::ios::binary) << "[list]\r\nnas=other\r\n";
+         std::optional<Text> seen;
+         std::thread([&] { seen = os::ProfileReadString("list", "nas", path); }).join();
+         EXPECT_EQ(seen, "other");
+       },
+       "10.0.0.20",
+       "other",
+       {"gateway", "nas"}},
+  };
+  for (const Case& c : cases) {
+    Put("[list]\r\ngateway=192.168.1.1\r\nnas=10.0.0.20\r\n");
+    os::ProfileBeginReadBatch();
+    EXPECT_EQ(os::ProfileReadString("list", "nas", path_), "10.0.0.20") << c.change;
+    c.make(path_);
+    os::ProfileBeginReadBatch();  // batches nest: the inner end keeps the outer one's reading
+    os::ProfileEndReadBatch();
+    EXPECT_EQ(os::ProfileReadString("list", "nas", path_), c.inBatch) << c.change;
+    EXPECT_EQ(os::ProfileKeyNames("list", path_), c.keysInBatch) << c.change;
+    os::ProfileEndReadBatch();
+    EXPECT_EQ(os::ProfileReadString("list", "nas", path_), c.after) << c.change;
+  }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Controls that only show something: the transparent label, the picture box
 // and the shape (a flat rule).
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <algorithm>
 
-#include "platform/gui/Gui.h"
+#include "platform/gui/LabelFit.h"
 #include "platform/gui/qt/ControlWidgets.h"
 #include "platform/gui/qt/Cores.h"
 #include "platform/gui/qt/Gbk.h"
@@ -13,12 +14,11 @@
 namespace gui::qt {
 namespace {
 
-// Transparent: the window shows through. The label grows to fit one line of
-// its text, so that a font wider than the one the table was made with never
-// cuts a caption off.
+// Transparent: the window shows through. The label keeps the size its
+// table gives it; a text too wide for it is drawn condensed (LabelFit.h).
 class LabelWidget : public QLabel, public ControlWidget {
  public:
-  explicit LabelWidget(QWidget* parent) : QLabel(parent) {
+  explicit LabelWidget(QWidget* parent) : QLabel(parent), naturalFont_(font()) {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -29,19 +29,24 @@ class LabelWidget : public QLabel, public ControlWidget {
     Fit();
   }
   Text TextValue() const override { return ToText(text()); }
-  void Placed(int width, int height) override {
-    tableSize_ = QSize(width, height);
+  void Placed(int width, int /*height*/) override {
+    tableWidth_ = width;
     Fit();
   }
 
  private:
   void Fit() {
-    const QSize needed = fontMetrics().size(Qt::TextSingleLine, text());
-    resize(std::max(tableSize_.width(), needed.width() + 2),
-           std::max(tableSize_.height(), needed.height()));
+    QFont condensed = naturalFont_;
+    const int spacing = detail::CondensedSpacing(tableWidth_, [&](int pixels) {
+      condensed.setLetterSpacing(QFont::AbsoluteSpacing, pixels);
+      return QFontMetrics(condensed).size(0, text()).width();  // the longest line
+    });
+    condensed.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    setFont(spacing < 0 ? condensed : naturalFont_);
   }
 
-  QSize tableSize_;
+  QFont naturalFont_;
+  int tableWidth_ = 0;
 };
 
 class PictureBoxWidget : public QLabel, public ControlWidget {

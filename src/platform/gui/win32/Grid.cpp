@@ -109,8 +109,10 @@ class GridWindow : public ControlWindow, public detail::GridView, public GridObs
   // The cursor follows the rows that are left: it stays on its row number
   // while rows remain, otherwise it goes to the last row or away.
   void RowsChanged(bool headerToo) {
-    SendMessageW(hwnd, LVM_SETITEMCOUNT, std::max(cells.Rows() - 1, 0),
-                 LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    // The list takes its new item count when it next handles a message (see
+    // Message): each count lays out the list and its scroll bar again, which
+    // a table filled row by row must not pay for every row.
+    itemCountStale_ = true;
     if (cursorRow_ >= cells.Rows()) cursorRow_ = cells.Rows() > 1 ? cells.Rows() - 1 : 0;
     if (cursorColumn_ >= cells.Columns()) cursorColumn_ = std::max(cells.Columns() - 1, 0);
     if (cells.Columns() == 0) cursorRow_ = 0;
@@ -206,6 +208,9 @@ class GridWindow : public ControlWindow, public detail::GridView, public GridObs
   // The mouse and the keys move our cursor; the list's own selection is
   // not used.
   bool Message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+    // Whatever the list does next (paint, scroll, hit-test, answer a
+    // question about its items), it does with the cells' row count.
+    if (message != WM_DESTROY) SyncItemCount();
     if (tips_.Message(hwnd, *this, message, wParam, lParam, result)) return true;
     // The key's release is taken too, so that no second menu follows.
     if (bool pressed = false; IsMenuKey(message, wParam, pressed) && ShowsMenus()) {
@@ -289,6 +294,13 @@ class GridWindow : public ControlWindow, public detail::GridView, public GridObs
   }
 
  private:
+  void SyncItemCount() {
+    if (!itemCountStale_) return;
+    itemCountStale_ = false;  // first: the list's own messages come through Message
+    SendMessageW(hwnd, LVM_SETITEMCOUNT, std::max(cells.Rows() - 1, 0),
+                 LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+  }
+
   // A screen point of (-1, -1) is the keyboard's: the cursor cell.
   bool OpenContextMenu(LPARAM screenPoint) {
     const POINT onScreen{GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)};
@@ -427,6 +439,7 @@ class GridWindow : public ControlWindow, public detail::GridView, public GridObs
   int cursorColumn_ = 0;
   bool repaintPending_ = false;
   bool redrawOff_ = false;
+  bool itemCountStale_ = false;  // the list's item count lags the cells' rows
 };
 
 }  // namespace

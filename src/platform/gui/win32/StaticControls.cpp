@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/gui/Gui.h"
+#include "platform/gui/LabelFit.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
 #include "platform/gui/win32/Metrics.h"
@@ -14,64 +14,101 @@
 namespace gui::win32 {
 namespace {
 
-// Transparent: the window shows through. The label grows to fit one line of
-// its text, so that a font wider than the one the table was made with never
-// cuts a caption off.
+// Transparent: the window shows through. The label keeps the size its
+// table gives it; a text too wide for it is drawn condensed (LabelFit.h),
+// here, with its characters set closer, and otherwise by the static control.
 class LabelWindow : public ControlWindow {
  public:
   LabelWindow(HWND parent, const RECT& place, int id) {
     MakeChild(this, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE, 0, parent, place, id);
+    Subclass();
   }
   void SetTextValue(const Text& text) override {
     text_ = text;
     // One line stands in the middle of the label's height; several lines
     // start at its top.
     const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
-    const bool oneLine = text.find('\n') == Text::npos;
-    SetWindowLongPtrW(hwnd, GWL_STYLE, oneLine ? style | SS_CENTERIMAGE : style & ~SS_CENTERIMAGE);
+    SetWindowLongPtrW(hwnd, GWL_STYLE,
+                      OneLine() ? style | SS_CENTERIMAGE : style & ~SS_CENTERIMAGE);
     SetWindowTextOf(hwnd, text);
     Fit();
     // The old text is not painted over by a transparent label: the window
     // below draws the place again.
-    RECT place = Place();
+    RECT place{};
+    GetWindowRect(hwnd, &place);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&place), 2);
     InvalidateRect(GetParent(hwnd), &place, TRUE);
   }
   Text TextValue() const override { return text_; }
-  void Placed(int width, int height) override {
-    tableWidth_ = width;
-    tableHeight_ = height;
-    Fit();
-  }
+  void Placed(int, int) override { Fit(); }
   HBRUSH Colors(HDC dc) override {
     SetBkMode(dc, TRANSPARENT);
     return GetSysColorBrush(COLOR_BTNFACE);
   }
 
- private:
-  RECT Place() const {
-    RECT place{};
-    GetWindowRect(hwnd, &place);
-    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&place), 2);
-    return place;
+  bool Message(UINT message, WPARAM wParam, LPARAM, LRESULT& result) override {
+    if (spacing_ == 0 || (message != WM_PAINT && message != WM_PRINTCLIENT)) return false;
+    if (message == WM_PRINTCLIENT) {
+      DrawCondensed(reinterpret_cast<HDC>(wParam));
+    } else {
+      PAINTSTRUCT paint;
+      DrawCondensed(BeginPaint(hwnd, &paint));
+      EndPaint(hwnd, &paint);
+    }
+    result = 0;
+    return true;
   }
+
+ private:
+  bool OneLine() const { return text_.find('\n') == Text::npos; }
+
+  // As the static control draws its text: SS_LEFT, SS_NOPREFIX, and for one
+  // line SS_CENTERIMAGE.
+  UINT DrawFlags() const {
+    return DT_LEFT | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK |
+           (OneLine() ? DT_SINGLELINE | DT_VCENTER : 0);
+  }
+
+  // The spacing is set on a device context of our own or restored before
+  // it is given back: others draw with it afterwards.
   void Fit() {
-    RECT needed{0, 0, 0, 0};
-    if (HDC dc = GetDC(hwnd)) {
-      HGDIOBJ old = SelectObject(dc, DialogFont());
-      const std::wstring shown = WideFromGbk(text_);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    HDC dc = GetDC(hwnd);
+    if (!dc) return;
+    const int saved = SaveDC(dc);
+    SelectObject(dc, DialogFont());
+    const std::wstring shown = WideFromGbk(text_);
+    spacing_ = detail::CondensedSpacing(client.right, [&](int pixels) {
+      SetTextCharacterExtra(dc, pixels);
+      RECT needed{0, 0, 0, 0};
       DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &needed,
                 DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS);
-      SelectObject(dc, old);
-      ReleaseDC(hwnd, dc);
-    }
-    SetWindowPos(hwnd, nullptr, 0, 0, std::max(tableWidth_, static_cast<int>(needed.right) + 2),
-                 std::max(tableHeight_, static_cast<int>(needed.bottom)),
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return static_cast<int>(needed.right);  // the longest line
+    });
+    RestoreDC(dc, saved);
+    ReleaseDC(hwnd, dc);
+    InvalidateRect(hwnd, nullptr, TRUE);
+  }
+
+  void DrawCondensed(HDC dc) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    const int saved = SaveDC(dc);
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(hwnd), WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(hwnd)));
+    FillRect(dc, &client, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+    if (!IsWindowEnabled(hwnd)) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    SelectObject(dc, DialogFont());
+    SetTextCharacterExtra(dc, spacing_);
+    const std::wstring shown = WideFromGbk(text_);
+    DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &client, DrawFlags());
+    RestoreDC(dc, saved);
   }
 
   Text text_;
-  int tableWidth_ = 0;
-  int tableHeight_ = 0;
+  int spacing_ = 0;
 };
 
 // The largest square that fits, taken from the closest size of the icon.
