@@ -3,6 +3,7 @@
 #include "app/ToolbarCommands.h"
 #include "config/IniFile.h"
 #include "monitor/HostTable.h"
+#include "monitor/HostTableExtras.h"
 #include "platform/os/ConfigPath.h"
 #include "platform/os/Files.h"
 #include "platform/os/Profile.h"
@@ -80,5 +81,6 @@ void LoadMainWindow() {
   hostGrid.OnRightButton(OnHostTableRightButton);
   auto log = mainWindow.Get<gui::ListBox>("列表框1");
   log.OnDoubleClick([log]() mutable { log.Clear(); });
+  AttachHostTableExtras();
   mainWindow.Show();
 }
