@@ -18,11 +18,13 @@ constexpr char kGoneCaption[] = "该主机已不在列表中（已删除或列�
 
 gui::WindowSpec HistoryWindowSpec(const Text& target, int place) {
   using gui::ControlKind;
-  // Each new window a little further down and right, so that none hides another.
+  // Over the right of the main window, where its rows' names stay in view;
+  // each new window a little further down and right, so that none hides
+  // another.
   const int offset = 30 * (place % 8);
   return {"延迟历史 - " + target,
-          120 + offset,
-          120 + offset,
+          360 + offset,
+          170 + offset,
           580,
           460,
           {
