@@ -105,16 +105,6 @@ void ExportHistory(HistoryView& view) {
       &view.window);
 }
 
-// Days from 1970-01-01 to the date (proleptic Gregorian calendar).
-long long DaysFromCivil(int year, int month, int day) {
-  year -= month <= 2;
-  const long long era = (year >= 0 ? year : year - 399) / 400;
-  const long long yearOfEra = year - era * 400;
-  const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
-}
-
 // Windows whose main window has closed go at their next refresh; before a
 // new main window's rows (whose keys start afresh) are looked up, at once.
 void CloseWindowsOfClosedOwners() {

@@ -2,9 +2,7 @@
 // real main window, grid and test cycle (a scripted probe).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 
 #include "app/ToolbarCommands.h"
 #include "export/CsvText.h"
@@ -15,17 +13,9 @@
 #include "monitor/HostTooltip.h"
 #include "monitor/MomentText.h"
 #include "monitor/MonitorCsv.h"
+#include "platform/os/WholeFile.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 class HostTableExtrasTest : public CycleFixture {
  protected:
@@ -58,7 +48,11 @@ class HostTableExtrasTest : public CycleFixture {
     RunCycle();
   }
 
-  std::string SavedFile() const { return Contents(temp_.path() / "saved.csv"); }
+  std::string SavedFile() const {
+    std::string content;
+    os::ReadWholeFile((temp_.path() / "saved.csv").string(), content);
+    return content;
+  }
 
   std::vector<gui::SaveDialogRecord> dialogs_;
   std::vector<Text> messages_;
