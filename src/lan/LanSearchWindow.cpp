@@ -6,6 +6,7 @@
 
 #include "grid/LayoutGrid.h"
 #include "lan/AddressRange.h"
+#include "lan/LanResultActions.h"
 #include "lan/NetworkProbes.h"
 #include "process/AppState.h"
 
@@ -94,6 +95,7 @@ void OpenLanSearchWindow() {
   StopButton().OnClicked(StopSearch);
   searchWindow.OnCreated(InitSearchWindow);
   searchWindow.OnClosed(OnSearchWindowClosed);
+  AttachResultActions(searchWindow);
   searchWindow.Show();
 }
 
