@@ -3,6 +3,7 @@
 #include "app/ToolbarCommands.h"
 #include "config/IniFile.h"
 #include "monitor/HostTable.h"
+#include "monitor/HostTableExtras.h"
 #include "platform/gui/ControlRoles.h"
 #include "platform/os/ConfigPath.h"
 #include "platform/os/Files.h"
@@ -50,5 +51,6 @@ void LoadMainWindow() {
   mainControls.hostTable.OnCursorMoved(OnHostTableCursorMoved);
   mainControls.hostTable.OnRightButton(OnHostTableRightButton);
   mainControls.log.OnDoubleClick([log = mainControls.log]() mutable { log.Clear(); });
+  AttachHostTableExtras();
   mainWindow.Show();
 }

@@ -6,6 +6,7 @@
 
 #include "grid/LayoutGrid.h"
 #include "lan/AddressRange.h"
+#include "lan/LanResultActions.h"
 #include "lan/NetworkProbes.h"
 #include "platform/gui/ControlRoles.h"
 #include "process/AppState.h"
@@ -99,6 +100,7 @@ void OpenLanSearchWindow() {
   searchControls.stopButton.OnClicked(StopSearch);
   searchWindow.OnCreated(InitSearchWindow);
   searchWindow.OnClosed(OnSearchWindowClosed);
+  AttachResultActions(searchWindow, searchControls.results);
   searchWindow.Show();
 }
 

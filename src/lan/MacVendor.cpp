@@ -118,6 +118,13 @@ Text DescribeMacVendor(const Text& macAddress) {
   return "厂商：" + Text(*name);
 }
 
+Text MacVendorName(const Text& macAddress) {
+  std::optional<std::uint64_t> address = ParseMacAddress(macAddress);
+  if (!address || *address == 0 || (*address & (kGroupBit | kLocalBit))) return Text();
+  std::optional<std::string_view> name = FindMacVendor(*address);
+  return name ? Text(*name) : Text();
+}
+
 std::size_t MacVendorTableBytes() {
   const MacVendorTable& t = kMacVendorTable;
   const auto listBytes = [](const auto& list) {

@@ -30,5 +30,9 @@ std::optional<std::uint64_t> ParseMacAddress(const Text& text);
 //   included: nothing is claimed about it.
 Text DescribeMacVendor(const Text& macAddress);
 
+// The maker's name alone, where DescribeMacVendor names one; the empty text
+// otherwise.
+Text MacVendorName(const Text& macAddress);
+
 // The bytes the compiled table takes in the program.
 std::size_t MacVendorTableBytes();

@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+long long DaysFromCivil(long long y, int m, int d) {
+  y -= m <= 2;
+  const long long era = (y >= 0 ? y : y - 399) / 400;
+  const long long yoe = y - era * 400;
+  const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
 namespace {
 
 enum Kind : std::uint16_t {
@@ -22,17 +31,8 @@ const char* const kFailureTexts[] = {"请求超时", "无法访问目标", "找�
 constexpr std::uint16_t kNoReplyMs = 0xFFFF;
 constexpr std::uint8_t kAside = 0xFF;
 
-// Calendar days since 1970-01-01 of a proleptic Gregorian date, and back
-// (the civil-days algorithms in their usual form).
-long long DaysFromCivil(long long y, int m, int d) {
-  y -= m <= 2;
-  const long long era = (y >= 0 ? y : y - 399) / 400;
-  const long long yoe = y - era * 400;
-  const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
+// Back from calendar days since 1970-01-01 to the date (the civil-days
+// algorithm in its usual form).
 void CivilFromDays(long long z, int& year, int& month, int& day) {
   z += 719468;
   const long long era = (z >= 0 ? z : z - 146096) / 146097;

@@ -15,6 +15,10 @@
 #include "monitor/PingReply.h"
 #include "platform/os/Clock.h"
 
+// Calendar days since 1970-01-01 of a proleptic Gregorian date (the
+// civil-days algorithm in its usual form).
+long long DaysFromCivil(long long year, int month, int day);
+
 // One ping as the graph needs it.
 struct HistorySample {
   // 1 for the host's first ping, one more for each ping after it; a window

@@ -4,9 +4,14 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/MainWindow.h"
+#include "config/IniFile.h"
 #include "lan/LanSearchWindow.h"
 #include "platform/gui/Gui.h"
+#include "platform/os/Files.h"
 #include "process/AppState.h"
+#include "process/TimeHelper.h"
+#include "update/UpdateCheck.h"
 
 namespace {
 
@@ -71,6 +76,44 @@ SearchOutcome SearchWithTheRealWindow() {
   outcome.barMaximum = bar.Maximum();
   outcome.barPosition = bar.Position();
   return outcome;
+}
+
+std::string WorkTheResults(const Text& address, const Text& programDir, const Text& exportPath) {
+  std::ostringstream out;
+  gui::SetMessageHook([&](const gui::MessageRecord& m) {
+    out << "message\t" << m.text << "\n";
+    return true;
+  });
+  gui::SetSaveDialogHook([&](const gui::SaveDialogRecord&) { return exportPath; });
+  os::SetProgramDirectoryForTesting(programDir);
+  SetUpdateCheckAtStartForTesting(false);
+  configFile = new IniFile();
+  timeHelper = new TimeHelper();
+  LoadMainWindow();
+
+  auto grid = OpenedLanSearchWindow().Get<gui::Grid>("高级表格1");
+  int row = 1;
+  while (row < grid.RowCount() && grid.CellText(row, 2) != address) ++row;
+  grid.UserDoubleClickCell(row, 2);
+  grid.UserDoubleClickCell(row, 2);
+  for (Text item : {"全部添加到主机列表", "导出结果…"}) {
+    gui::SetMenuHook([&](const std::vector<gui::MenuItem>& items) {
+      for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].text == item) return static_cast<int>(i);
+      return -1;
+    });
+    grid.UserRightClickCell(row, 0);
+  }
+  gui::SetMenuHook(nullptr);
+  gui::SetMessageHook(nullptr);
+  gui::SetSaveDialogHook(nullptr);
+
+  auto hosts = mainWindow.Get<gui::Grid>("高级表格1");
+  for (int r = 1; r < hosts.RowCount(); ++r)
+    out << "host\t" << hosts.CellText(r, 1) << "\t" << hosts.CellText(r, 3) << "\n";
+  for (int r = 1; r < grid.RowCount(); ++r)
+    out << "tip\t" << grid.CellText(r, 2) << "\t" << grid.UserHoverCell(r, 0) << "\n";
+  return out.str();
 }
 
 std::string ToText(const SearchOutcome& o) {

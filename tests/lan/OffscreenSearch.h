@@ -23,5 +23,15 @@ struct SearchOutcome {
 
 SearchOutcome SearchWithTheRealWindow();
 
+// After SearchWithTheRealWindow: opens the main window (its config.ini in
+// programDir) and works the result grid as a user would: a double-click on
+// the row of `address`, twice; "全部添加到主机列表" from that row's menu;
+// "导出结果…" into exportPath; the mouse over each row. What came of it, one
+// line each, fields joined by tabs:
+//   host ALIAS IP        each row of the host table
+//   message TEXT         each message box, in order
+//   tip IP TEXT          the tooltip of each result row
+std::string WorkTheResults(const Text& address, const Text& programDir, const Text& exportPath);
+
 std::string ToText(const SearchOutcome& outcome);
 SearchOutcome FromText(const std::string& text);

@@ -22,6 +22,11 @@ FileRead ReadWholeFile(const std::string& path, std::string& content);
 // succeeds (see ConfigPath.h); a program's own directory always exists.
 bool ReplaceWholeFile(const std::string& path, const std::string& content);
 
+// Why the last ReplaceWholeFile of this thread failed, in the words a
+// message to the user needs.
+enum class WriteFailure { None, NoPermission, DiskFull, BadName, NoFolder, Other };
+WriteFailure LastWriteFailure();
+
 // The file a replace writes, and beside which its temporary file lies: on
 // Linux the target of a symbolic link (the link stays), else the path itself.
 std::string ReplaceTarget(const std::string& path);

@@ -98,8 +98,44 @@ std::string ReplaceTarget(const std::string& path) {
   return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
+namespace {
+
+thread_local WriteFailure lastWriteFailure = WriteFailure::None;
+
+WriteFailure FailureOf(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return WriteFailure::NoPermission;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return WriteFailure::DiskFull;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EISDIR:
+      return WriteFailure::BadName;
+    case ENOENT:
+    case ENOTDIR:
+      return WriteFailure::NoFolder;
+    default:
+      return WriteFailure::Other;
+  }
+}
+
+}  // namespace
+
+WriteFailure LastWriteFailure() {
+  return lastWriteFailure;
+}
+
 bool ReplaceWholeFile(const std::string& path, const std::string& content) {
-  if (path.empty()) return false;
+  lastWriteFailure = WriteFailure::None;
+  if (path.empty()) {
+    lastWriteFailure = WriteFailure::BadName;
+    return false;
+  }
   std::string target = ReplaceTarget(path);
   std::string temporary;
   int fd = CreateSibling(target, temporary);
@@ -108,10 +144,22 @@ bool ReplaceWholeFile(const std::string& path, const std::string& content) {
     MakeMissingFoldersFor(target);
     fd = CreateSibling(target, temporary);
   }
-  if (fd < 0) return false;
+  if (fd < 0) {
+    lastWriteFailure = FailureOf(errno);
+    return false;
+  }
   bool written = WriteAll(fd, content) && fsync(fd) == 0;
-  written = close(fd) == 0 && written;
-  if (!written || rename(temporary.c_str(), target.c_str()) != 0) {
+  int error = errno;
+  if (close(fd) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (written && rename(temporary.c_str(), target.c_str()) != 0) {
+    written = false;
+    error = errno;
+  }
+  if (!written) {
+    lastWriteFailure = FailureOf(error);
     unlink(temporary.c_str());
     return false;
   }

@@ -69,16 +69,65 @@ FileRead ReadWholeFile(const std::string& path, std::string& content) {
   return FileRead::Read;
 }
 
+namespace {
+
+thread_local WriteFailure lastWriteFailure = WriteFailure::None;
+
+WriteFailure FailureOf(DWORD error) {
+  switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return WriteFailure::NoPermission;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return WriteFailure::DiskFull;
+    case ERROR_INVALID_NAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_DIRECTORY:
+      return WriteFailure::BadName;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND:
+      return WriteFailure::NoFolder;
+    default:
+      return WriteFailure::Other;
+  }
+}
+
+}  // namespace
+
+WriteFailure LastWriteFailure() {
+  return lastWriteFailure;
+}
+
 bool ReplaceWholeFile(const std::string& path, const std::string& content) {
-  if (path.empty()) return false;
+  lastWriteFailure = WriteFailure::None;
+  if (path.empty()) {
+    lastWriteFailure = WriteFailure::BadName;
+    return false;
+  }
   std::string temporary;
   HANDLE file = CreateSibling(path, temporary);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  if (file == INVALID_HANDLE_VALUE) {
+    lastWriteFailure = FailureOf(GetLastError());
+    return false;
+  }
   bool written = WriteAll(file, content) && FlushFileBuffers(file);
-  written = CloseHandle(file) && written;
+  DWORD error = GetLastError();
+  if (!CloseHandle(file) && written) {
+    written = false;
+    error = GetLastError();
+  }
   const std::wstring wideTemporary = WideFromGbk(temporary);
-  if (!written || !MoveFileExW(wideTemporary.c_str(), WideFromGbk(path).c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (written && !MoveFileExW(wideTemporary.c_str(), WideFromGbk(path).c_str(),
+                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    written = false;
+    error = GetLastError();
+  }
+  if (!written) {
+    lastWriteFailure = FailureOf(error);
     DeleteFileW(wideTemporary.c_str());
     return false;
   }
