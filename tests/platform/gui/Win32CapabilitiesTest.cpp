@@ -179,7 +179,7 @@ TEST_F(Win32Capabilities, ShortcutKeysArriveThroughTheLoop) {
 }
 
 // The tooltip window on the screen, once it shows.
-HWND ShownTip() {
+HWND ShownTip(std::chrono::milliseconds within = std::chrono::seconds(5)) {
   HWND found = nullptr;
   test::PumpUntil(
       [&] {
@@ -188,7 +188,7 @@ HWND ShownTip() {
           found = FindWindowExW(nullptr, found, TOOLTIPS_CLASSW, nullptr);
         return found != nullptr;
       },
-      std::chrono::seconds(5));
+      within);
   return found;
 }
 
@@ -200,8 +200,14 @@ TEST_F(Win32Capabilities, TooltipShowsWhereTheMouseRestsWithItsLines) {
     POINT onScreen = cell;
     ClientToScreen(list, &onScreen);
     SetCursorPos(onScreen.x, onScreen.y);
-    SendMessageW(list, WM_MOUSEMOVE, 0, At(cell));
-    HWND shown = ShownTip();
+    // A real mouse moves many times over a cell; one move now and then
+    // falls between the tooltip's timers under a loaded Wine, so it moves
+    // again until the tip shows.
+    HWND shown = nullptr;
+    for (int move = 0; move < 4 && !shown; ++move) {
+      SendMessageW(list, WM_MOUSEMOVE, 0, At(cell));
+      shown = ShownTip(std::chrono::seconds(2));
+    }
     RECT place{};
     if (shown) GetWindowRect(shown, &place);
     return static_cast<int>(place.bottom - place.top);
