@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include "ToolkitInternals.h"
+#include "Win32Printed.h"
 #include "platform/gui/win32/Cores.h"
 #include "platform/gui/win32/GridExtras.h"
 #include "platform/os/win32/WideText.h"
@@ -90,16 +91,7 @@ DrawnGraph DrawGraph(const Window& window, const Text& graphName) {
   if (!graph) return drawn;
   RECT client{};
   GetClientRect(graph, &client);
-  HDC dc = CreateCompatibleDC(nullptr);
-  BITMAPINFO info{};
-  info.bmiHeader = {
-      sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  SendMessageW(graph, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-  GdiFlush();
-  const auto* pixels = static_cast<const DWORD*>(bits);
+  const std::vector<DWORD> pixels = PrintedClient(graph, false);
   drawn.width = client.right;
   for (int x = 0; x < client.right; ++x) {
     bool lost = false;
@@ -110,9 +102,6 @@ DrawnGraph DrawGraph(const Window& window, const Text& graphName) {
     }
     if (lost) drawn.lostColumns.push_back(x);
   }
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
   return drawn;
 }
 

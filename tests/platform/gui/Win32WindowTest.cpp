@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "TestWindow.h"
+#include "Win32Printed.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
 
@@ -139,24 +140,7 @@ TEST(Win32Windows, AreBuiltFromTheirTableWithNamedControlsAndRoomForThem) {
 
 // What a control draws of itself onto white (its client area).
 std::vector<COLORREF> Printed(HWND control) {
-  RECT client{};
-  GetClientRect(control, &client);
-  HDC dc = CreateCompatibleDC(nullptr);
-  BITMAPINFO info{};
-  info.bmiHeader = {
-      sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-  GdiFlush();
-  const auto* first = static_cast<const COLORREF*>(bits);
-  std::vector<COLORREF> pixels(first, first + client.right * client.bottom);
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
-  return pixels;
+  return test::PrintedClient(control, true);
 }
 
 // The windows' font draws Chinese on any system locale (its face has the
