@@ -17,16 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "../ProgramState.h"
 #include "app/MainWindow.h"
-#include "config/IniFile.h"
 #include "monitor/HistoryWindow.h"
 #include "monitor/HostTable.h"
 #include "monitor/TestCycle.h"
 #include "platform/gui/Gui.h"
 #include "platform/os/Files.h"
 #include "process/AppState.h"
-#include "process/TimeHelper.h"
-#include "update/UpdateCheck.h"
 
 namespace {
 
@@ -101,10 +99,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(dir);
   os::SetProgramDirectoryForTesting(dir.string());
   gui::Application application(argc, argv);
-  configFile = new IniFile();
-  timeHelper = new TimeHelper();
-  lanAddressList = new std::vector<Text>();
-  SetUpdateCheckAtStartForTesting(false);
+  MakeProgramStateForBench();
   LoadMainWindow();
   AppendHostRow("", "127.0.0.1");
   pingDelayMs = 5;

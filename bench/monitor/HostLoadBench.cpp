@@ -23,14 +23,12 @@
 #include <string>
 #include <vector>
 
+#include "../ProgramState.h"
 #include "app/MainWindow.h"
 #include "app/ToolbarCommands.h"
-#include "config/IniFile.h"
 #include "platform/gui/Gui.h"
 #include "platform/os/Files.h"
 #include "process/AppState.h"
-#include "process/TimeHelper.h"
-#include "update/UpdateCheck.h"
 
 namespace {
 
@@ -129,10 +127,7 @@ int main(int argc, char** argv) {
   const fs::path directory = NewWorkDirectory();
   os::SetProgramDirectoryForTesting(directory.string());
   gui::Application application(argc, argv);
-  configFile = new IniFile();
-  timeHelper = new TimeHelper();
-  lanAddressList = new std::vector<Text>();
-  SetUpdateCheckAtStartForTesting(false);
+  MakeProgramStateForBench();
 
   Measure(directory, 100);  // the first window pays for the toolkit's start
   const size_t cases = std::size(kHostCounts);

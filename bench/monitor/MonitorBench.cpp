@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "../ProgramState.h"
 #include "NetLab.h"
 #include "app/MainWindow.h"
-#include "config/IniFile.h"
 #include "monitor/ConsoleCapture.h"
 #include "monitor/HostTable.h"
 #include "monitor/PingReply.h"
@@ -30,8 +30,6 @@
 #include "platform/os/Files.h"
 #include "platform/os/Network.h"
 #include "process/AppState.h"
-#include "process/TimeHelper.h"
-#include "update/UpdateCheck.h"
 
 namespace {
 
@@ -111,10 +109,7 @@ std::string GuiGap() {
   char name[] = "monitor_bench";
   char* argv[] = {name, nullptr};
   gui::Application application(argc, argv);
-  configFile = new IniFile();
-  timeHelper = new TimeHelper();
-  lanAddressList = new std::vector<Text>();
-  SetUpdateCheckAtStartForTesting(false);
+  MakeProgramStateForBench();
   LoadMainWindow();
   for (int n = 1; n <= kTableRows; ++n) AppendHostRow("", LoopbackAddress(n));
   pingDelayMs = 0;

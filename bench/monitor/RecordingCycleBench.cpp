@@ -20,16 +20,14 @@
 #include <filesystem>
 #include <vector>
 
+#include "../ProgramState.h"
 #include "app/MainWindow.h"
-#include "config/IniFile.h"
 #include "monitor/HostRecords.h"
 #include "monitor/HostTable.h"
 #include "monitor/TestCycle.h"
 #include "platform/gui/Gui.h"
 #include "platform/os/Files.h"
 #include "process/AppState.h"
-#include "process/TimeHelper.h"
-#include "update/UpdateCheck.h"
 
 namespace {
 
@@ -76,10 +74,7 @@ int main(int argc, char** argv) {
   if (!mkdtemp(pattern)) return 1;
   os::SetProgramDirectoryForTesting(pattern);
   gui::Application application(argc, argv);
-  configFile = new IniFile();
-  timeHelper = new TimeHelper();
-  lanAddressList = new std::vector<Text>();
-  SetUpdateCheckAtStartForTesting(false);
+  MakeProgramStateForBench();
   LoadMainWindow();
   for (int n = 0; n < kRows; ++n) AppendHostRow("", "127.0.0.1");
   pingDelayMs = 0;
