@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "TestWindow.h"
+#include "Win32OwnWindows.h"
 #include "platform/gui/win32/Cores.h"
 #include "platform/os/win32/WideText.h"
 
@@ -53,8 +54,8 @@ std::thread WhenShown(const wchar_t* className, const Text& title, std::function
     const std::wstring wideTitle = os::WideFromGbk(title);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < deadline) {
-      HWND found = FindWindowW(className, title.empty() ? nullptr : wideTitle.c_str());
-      if (found && IsWindowVisible(found)) {
+      HWND found = test::OwnShownWindow(className, title.empty() ? nullptr : wideTitle.c_str());
+      if (found) {
         std::this_thread::sleep_for(milliseconds(100));  // settled
         act(found);
         return;
@@ -178,42 +179,50 @@ TEST_F(Win32Capabilities, ShortcutKeysArriveThroughTheLoop) {
   EXPECT_EQ(saved, 1);
 }
 
-// The tooltip window on the screen, once it shows.
+// This program's tooltip window on the screen, once it shows.
 HWND ShownTip(std::chrono::milliseconds within = std::chrono::seconds(5)) {
   HWND found = nullptr;
-  test::PumpUntil(
-      [&] {
-        found = FindWindowW(TOOLTIPS_CLASSW, nullptr);
-        while (found && !IsWindowVisible(found))
-          found = FindWindowExW(nullptr, found, TOOLTIPS_CLASSW, nullptr);
-        return found != nullptr;
-      },
-      within);
+  test::PumpUntil([&] { return (found = test::OwnShownWindow(TOOLTIPS_CLASSW)) != nullptr; },
+                  within);
   return found;
+}
+
+// The class of the window under a point of the screen, for a failure's text.
+std::string ClassAt(POINT onScreen) {
+  char name[64] = "(none)";
+  if (HWND there = WindowFromPoint(onScreen)) GetClassNameA(there, name, sizeof name);
+  return name;
 }
 
 TEST_F(Win32Capabilities, TooltipShowsWhereTheMouseRestsWithItsLines) {
   Text tip = "127.0.0.1";
   grid.OnToolTip([&](int, int) { return tip; });
+  // The tip shows only where the list is the window under the mouse. The
+  // other test programs open their windows on the same display, beside this
+  // one, and one of them may lie over the list: this window stays on top.
+  SetWindowPos(win32::HwndOf(*window.Core()), HWND_TOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  std::string under;
   auto heightShown = [&](int row) {
     const POINT cell = CellMiddle(list, row, 1);
     POINT onScreen = cell;
     ClientToScreen(list, &onScreen);
-    SetCursorPos(onScreen.x, onScreen.y);
     // A real mouse moves many times over a cell; one move now and then
     // falls between the tooltip's timers under a loaded Wine, so it moves
     // again until the tip shows.
     HWND shown = nullptr;
     for (int move = 0; move < 4 && !shown; ++move) {
+      SetCursorPos(onScreen.x, onScreen.y);
       SendMessageW(list, WM_MOUSEMOVE, 0, At(cell));
       shown = ShownTip(std::chrono::seconds(2));
     }
+    under = ClassAt(onScreen);
     RECT place{};
     if (shown) GetWindowRect(shown, &place);
     return static_cast<int>(place.bottom - place.top);
   };
   const int oneLine = heightShown(1);
-  ASSERT_GT(oneLine, 0) << "no tooltip shown";
+  ASSERT_GT(oneLine, 0) << "no tooltip shown; under the mouse: " << under;
   tip = "127.0.0.1\n发送 10  丢失 1\n平均 3 ms";
   const int threeLines = heightShown(2);
   EXPECT_GT(threeLines, oneLine * 2);

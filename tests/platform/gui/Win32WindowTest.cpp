@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "TestWindow.h"
+#include "Win32OwnWindows.h"
 #include "Win32Printed.h"
 #include "platform/gui/win32/ControlWidgets.h"
 #include "platform/gui/win32/Cores.h"
@@ -535,7 +536,7 @@ std::thread AnswerBox(const Text& caption, int button, BoxSeen& seen) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     HWND box = nullptr;
     while (!box && std::chrono::steady_clock::now() < deadline) {
-      box = FindWindowW(L"#32770", Wide(caption).c_str());
+      box = test::OwnShownWindow(L"#32770", Wide(caption).c_str());
       if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (!box) return;
