@@ -246,14 +246,16 @@ TEST(Process, NothingStaysOpenOrUnreaped) {
   EXPECT_TRUE(Reaped(ended.childId));
 }
 
+// The child writes its report beside the path and renames it there. Under
+// Wine the rename still holds the file for a moment after the name shows,
+// and an open then fails: it is read again until it opens with its text.
 std::string WaitForFile(const fs::path& path) {
   for (auto until = Clock::now() + 5s; Clock::now() < until; std::this_thread::sleep_for(10ms)) {
-    if (fs::exists(path)) {
-      std::ifstream in(path);
-      std::stringstream s;
-      s << in.rdbuf();
-      return s.str();
-    }
+    std::ifstream in(path);
+    if (!in) continue;
+    std::stringstream s;
+    s << in.rdbuf();
+    if (!s.str().empty()) return s.str();
   }
   return "(no report)";
 }
